@@ -1,0 +1,61 @@
+# The user's commands. `make play` and `make test` each do the whole set-up on a fresh machine.
+BUILD ?= build
+JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
+           libjansson-dev libgtest-dev python3-cairo espeak-ng lame sox \
+           fonts-comfortaa fonts-quicksand
+
+.PHONY: deps build play demo test test-asan test-tsan bench clean
+
+# Installs the Debian packages when run as root; otherwise prints the one line to run.
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -z "$$missing" ]; then exit 0; fi; \
+	if [ "$$(id -u)" = 0 ]; then \
+	  DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	else \
+	  echo "Missing packages. Run:"; \
+	  echo "  sudo apt-get install -y $$missing"; \
+	  exit 1; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# A window when there is a display; otherwise the headless demo writes its frames to a folder.
+play: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  ./$(BUILD)/moonvale; \
+	else \
+	  echo "No display found: playing the demo headless; frames go to $(BUILD)/demo-shots/"; \
+	  $(MAKE) --no-print-directory demo; \
+	fi
+
+demo: build
+	rm -rf $(BUILD)/demo-shots && mkdir -p $(BUILD)/demo-shots $(BUILD)/demo-writable
+	./$(BUILD)/moonvale --headless --host auto --script scripts/demo.txt \
+	  --shots $(BUILD)/demo-shots --trace $(BUILD)/demo-shots/trace.jsonl \
+	  --writable $(BUILD)/demo-writable --pictures $(BUILD)/demo-pictures
+	@echo "Demo frames: $(BUILD)/demo-shots/"
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	/usr/bin/python3 tools/assetgen/check.py $(BUILD)/assets
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and ThreadSanitizer.
+test-asan: deps
+	cmake -S . -B build-asan -DMOONVALE_SANITIZE=ON >/dev/null
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
+
+test-tsan: deps
+	cmake -S . -B build-tsan -DMOONVALE_TSAN=ON >/dev/null
+	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests game_tests
+	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|game_tests'
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; "$$b"; }; done
+
+clean:
+	rm -rf $(BUILD) build-asan build-tsan

@@ -1,0 +1,41 @@
+#pragma once
+// What nodes draw into. Vertices are in design points (origin bottom left); the renderer maps the
+// design area onto the screen, x and y stretched independently.
+#include <engine/Geometry.h>
+
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    float x = 0, y = 0;        // design points
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;        // texture coordinates 0-1, v = 0 at the picture's top
+};
+
+enum class Blend { Alpha, Additive };
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    /// Starts a frame cleared to `clear`.
+    virtual void beginFrame(Color3B clear) = 0;
+    /// Textured (or, with a null texture, plain coloured) triangles.
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, Blend blend) = 0;
+    /// A solid rectangle in design points with opacity 0-255 (fade veils, host cards).
+    virtual void fillRect(const Rect& r, Color3B color, std::uint8_t opacity) = 0;
+    /// Ends the frame (presents it on a window).
+    virtual void endFrame() = 0;
+    /// Writes the last drawn frame as a PNG file; false when that fails.
+    virtual bool savePng(const std::string& path) = 0;
+};
+
+/// Helper for sprites and particles: the quad of a picture of `size` points, mapped by `world`.
+void drawQuad(Renderer& renderer, Texture* texture, const AffineTransform& world, Size size,
+              float u0, float v0, float u1, float v1, Color3B color, std::uint8_t opacity,
+              Blend blend);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The persistent key-value store: bools, ints and texts in one flat namespace, read with a default.
+// Safe to use from any thread. Every write is handed to a writer thread that stores the whole
+// map (temporary file, flush, rename over the old file), so a kill at any moment leaves the old
+// or the new file, never a broken one; `sync` (run by the director at the end of every frame)
+// waits until the writes made so far are on disk. A damaged file is set aside with one log line
+// and the defaults apply.
+//
+// The file is one JSON object (see docs/formats.md, "Settings file"). When loading it:
+//  - a file that does not parse, or is not an object, is renamed `<file>.damaged`;
+//  - a member of another type (a real number, null, an array, an object) is ignored with a log line;
+//  - an integer beyond 32 bits saturates to the nearest int.
+// `open` replaces the values in memory with the file's. A read whose key holds another type gets
+// the fallback. If the file cannot be written (disk full, folder gone) the values stay in memory,
+// one line is logged per failing streak, and the next write tries again. Every write is traced:
+//   {"ev":"set","key":"isMusicOn","type":"bool"|"int"|"string","value":true}
+// Keys and texts are stored as UTF-8: invalid bytes become U+FFFD (logged); a key holding a NUL
+// byte cannot be stored and the write is dropped with a log line. `open` and `close` belong to the
+// main thread; reads, writes and `sync` may come from any thread.
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <variant>
+
+namespace engine {
+
+class Settings {
+public:
+    static Settings& instance();
+    /// Loads `filePath` (created on the first write) and starts the writer; closes any earlier
+    /// file first, syncing it.
+    void open(const std::string& filePath);
+    /// Syncs and stops the writer (the store then only keeps values in memory).
+    void close();
+    const std::string& path() const { return path_; }
+
+    bool readBool(const std::string& key, bool fallback = false) const;
+    int readInt(const std::string& key, int fallback = 0) const;
+    std::string readString(const std::string& key, const std::string& fallback = {}) const;
+    void writeBool(const std::string& key, bool value);
+    void writeInt(const std::string& key, int value);
+    void writeString(const std::string& key, const std::string& value);
+    bool contains(const std::string& key) const;
+
+    /// Blocks until every write made before the call is durable.
+    void sync();
+    /// Forgets every value in memory (tests; the file is untouched).
+    void clearMemory();
+
+    ~Settings();
+
+private:
+    Settings() = default;
+    using Value = std::variant<bool, int, std::string>;
+    void write(const std::string& key, Value v);
+    void writerLoop();
+    bool storeFile(const std::map<std::string, Value>& snapshot);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, flushed_;
+    std::map<std::string, Value> values_;
+    std::string path_;
+    std::thread writer_;
+    std::uint64_t generation_ = 0, stored_ = 0;
+    bool stopping_ = false;
+    bool running_ = false;  // the writer runs (guarded by mutex_, unlike writer_ itself)
+    bool failing_ = false;  // the last store failed
+};
+
+}  // namespace engine

@@ -1,0 +1,321 @@
+#!/usr/bin/python3
+"""Checks an asset root against docs/formats.md:
+
+    /usr/bin/python3 tools/assetgen/check.py build/assets
+
+Every layout parses and uses only known members, every picture or particle file a layout or plist
+names can be found (root first, then the search folders), every timeline track points at a node
+that exists, every plist is a flat well-formed dict of known keys, every picture has even pixel
+sizes (drawn at 2x). Prints one line per problem and exits 1 if there is any."""
+import json
+import os
+import struct
+import sys
+import xml.etree.ElementTree as ET
+
+sys.dont_write_bytecode = True   # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib.assets import resolve  # noqa: E402
+
+NODE_MEMBERS = {"type", "name", "position", "anchor", "size", "scale", "rotation", "z", "visible",
+                "opacity", "color", "image", "file", "percent", "children"}
+NODE_TYPES = {"node", "sprite", "progressbar", "particle"}
+EASES = {"linear", "step", "sineIn", "sineOut", "sineInOut", "cubicIn", "cubicOut", "cubicInOut",
+         "backOut", "bounceOut"}
+PLIST_KEYS = {
+    "maxParticles", "duration", "emissionRate", "particleLifespan", "particleLifespanVariance",
+    "speed", "speedVariance", "angle", "angleVariance", "gravityx", "gravityy",
+    "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize",
+    "startParticleSizeVariance", "finishParticleSize", "finishParticleSizeVariance",
+    "rotationStart", "rotationStartVariance", "rotationEnd", "rotationEndVariance",
+    "textureFileName", "blendAdditive"}
+for _part in ("startColor", "startColorVariance", "finishColor", "finishColorVariance"):
+    PLIST_KEYS.update(_part + c for c in ("Red", "Green", "Blue", "Alpha"))
+PLIST_VALUES = {"real", "integer", "string", "true", "false"}
+
+
+def is_num(v):
+    return isinstance(v, (int, float)) and not isinstance(v, bool)
+
+
+def is_pair(v):
+    return isinstance(v, list) and len(v) == 2 and all(is_num(x) for x in v)
+
+
+def is_colour(v):
+    return (isinstance(v, list) and len(v) == 3 and
+            all(isinstance(x, int) and not isinstance(x, bool) and 0 <= x <= 255 for x in v))
+
+
+PROPERTY_CHECKS = {
+    "position": (is_pair, "[x, y]"),
+    "scale": (is_pair, "[sx, sy]"),
+    "rotation": (is_num, "a number"),
+    "opacity": (lambda v: is_num(v) and 0 <= v <= 255, "a number 0-255"),
+    "visible": (lambda v: isinstance(v, bool), "true or false"),
+    "image": (lambda v: isinstance(v, str), "a text"),
+    "color": (is_colour, "[r, g, b] 0-255"),
+}
+
+
+class Checker:
+    def __init__(self, root):
+        self.root = root
+        self.problems = []
+        self.counts = {"layouts": 0, "particle files": 0, "pictures": 0, "sounds": 0}
+
+    def problem(self, where, text):
+        self.problems.append("check: %s: %s" % (where, text))
+
+    def needs(self, where, name, what):
+        if not isinstance(name, str) or not name:
+            self.problem(where, "%s name is not a text" % what)
+        elif resolve(self.root, name) is None:
+            self.problem(where, "%s %s not found" % (what, name))
+
+    # ----- layouts -----
+
+    def layout(self, rel):
+        self.counts["layouts"] += 1
+        try:
+            with open(os.path.join(self.root, rel), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            self.problem(rel, "does not parse: %s" % e)
+            return
+        if not isinstance(doc, dict):
+            self.problem(rel, "is not a JSON object")
+            return
+        if doc.get("format") != "moonvale-layout":
+            self.problem(rel, 'format is not "moonvale-layout"')
+        if doc.get("version") != 1:
+            self.problem(rel, "version is not 1")
+        root = doc.get("root")
+        if not isinstance(root, dict):
+            self.problem(rel, "has no root node")
+            return
+        self.node(rel, root, "<root>")
+        if "timeline" in doc:
+            self.timeline(rel, doc["timeline"], root)
+
+    def node(self, rel, node, path):
+        where = "%s node %s" % (rel, path)
+        if not isinstance(node, dict):
+            self.problem(where, "is not an object")
+            return
+        for key in node:
+            if key not in NODE_MEMBERS:
+                self.problem(where, "unknown member %r" % key)
+        kind = node.get("type", "node")
+        if kind not in NODE_TYPES:
+            self.problem(where, "unknown type %r" % kind)
+        if not isinstance(node.get("name", ""), str):
+            self.problem(where, "name is not a text")
+        for key in ("position", "anchor", "size"):
+            if key in node and not is_pair(node[key]):
+                self.problem(where, "%s is not [a, b]" % key)
+        if "scale" in node and not (is_num(node["scale"]) or is_pair(node["scale"])):
+            self.problem(where, "scale is not a number or [sx, sy]")
+        if "rotation" in node and not is_num(node["rotation"]):
+            self.problem(where, "rotation is not a number")
+        if "z" in node and not (isinstance(node["z"], int) and not isinstance(node["z"], bool)):
+            self.problem(where, "z is not an integer")
+        if "visible" in node and not isinstance(node["visible"], bool):
+            self.problem(where, "visible is not true or false")
+        if "opacity" in node and not PROPERTY_CHECKS["opacity"][0](node["opacity"]):
+            self.problem(where, "opacity is not 0-255")
+        if "color" in node and not is_colour(node["color"]):
+            self.problem(where, "color is not [r, g, b] 0-255")
+        if "percent" in node and not (is_num(node["percent"]) and 0 <= node["percent"] <= 100):
+            self.problem(where, "percent is not 0-100")
+        if "image" in node:
+            if kind not in ("sprite", "progressbar"):
+                self.problem(where, "a %s has no image" % kind)
+            self.needs(where, node["image"], "picture")
+        if "file" in node:
+            if kind != "particle":
+                self.problem(where, "a %s has no file" % kind)
+            self.needs(where, node["file"], "particle file")
+        elif kind == "particle":
+            self.problem(where, "particle node without a file")
+        children = node.get("children", [])
+        if not isinstance(children, list):
+            self.problem(where, "children is not a list")
+            return
+        for i, child in enumerate(children):
+            name = child.get("name") if isinstance(child, dict) else None
+            label = name if name else "#%d" % i
+            self.node(rel, child, label if path == "<root>" else path + "/" + label)
+
+    def timeline(self, rel, tl, root):
+        where = rel + " timeline"
+        if not isinstance(tl, dict):
+            self.problem(where, "is not an object")
+            return
+        fps = tl.get("fps", 60)
+        if not is_num(fps) or fps <= 0:
+            self.problem(where, "fps is not a positive number")
+        duration = tl.get("duration", 0)
+        if not isinstance(duration, int) or duration < 0:
+            self.problem(where, "duration is not a frame number")
+            duration = None
+        names = set()
+        for anim in tl.get("animations", []):
+            name, start, end = anim.get("name"), anim.get("start"), anim.get("end")
+            if not isinstance(name, str) or not name:
+                self.problem(where, "animation without a name")
+                continue
+            if name in names:
+                self.problem(where, "animation %s appears twice" % name)
+            names.add(name)
+            if not (isinstance(start, int) and isinstance(end, int) and 0 <= start <= end):
+                self.problem(where, "animation %s has no valid start and end" % name)
+            elif duration is not None and end > duration:
+                self.problem(where, "animation %s ends after the duration" % name)
+        auto = tl.get("autoplay")
+        if auto is not None:
+            if not isinstance(auto, dict) or auto.get("name") not in names:
+                self.problem(where, "autoplay names no animation of this file")
+            elif not isinstance(auto.get("loop", False), bool):
+                self.problem(where, "autoplay loop is not true or false")
+        for track in tl.get("tracks", []):
+            self.track(where, track, root, duration)
+
+    def track(self, where, track, root, duration):
+        path, prop = track.get("node"), track.get("property")
+        label = "%s track %s.%s" % (where, path, prop)
+        if not isinstance(path, str) or find(root, path) is None:
+            self.problem(label, "node path does not exist")
+        if prop not in PROPERTY_CHECKS:
+            self.problem(label, "unknown property")
+            return
+        keys = track.get("keys")
+        if not isinstance(keys, list) or not keys:
+            self.problem(label, "has no keys")
+            return
+        last = None
+        for key in keys:
+            frame = key.get("frame")
+            if not isinstance(frame, int) or frame < 0:
+                self.problem(label, "key without a frame number")
+                continue
+            if last is not None and frame < last:
+                self.problem(label, "keys are not sorted by frame")
+            if duration is not None and frame > duration:
+                self.problem(label, "key at frame %d is after the duration" % frame)
+            last = frame
+            ok, what = PROPERTY_CHECKS[prop]
+            if "value" not in key or not ok(key["value"]):
+                self.problem(label, "value at frame %d is not %s" % (frame, what))
+            elif prop == "image":
+                self.needs(label, key["value"], "picture")
+            if key.get("ease", "linear") not in EASES:
+                self.problem(label, "unknown ease %r" % key.get("ease"))
+
+    # ----- particle files -----
+
+    def plist(self, rel):
+        self.counts["particle files"] += 1
+        try:
+            tree = ET.parse(os.path.join(self.root, rel))
+        except (OSError, ET.ParseError) as e:
+            self.problem(rel, "is not well-formed XML: %s" % e)
+            return
+        top = tree.getroot()
+        dicts = list(top) if top.tag == "plist" else []
+        if len(dicts) != 1 or dicts[0].tag != "dict":
+            self.problem(rel, "is not a plist holding one dict")
+            return
+        items = list(dicts[0])
+        if len(items) % 2:
+            self.problem(rel, "dict has a key without a value")
+        seen = {}
+        for k, v in zip(items[0::2], items[1::2]):
+            if k.tag != "key":
+                self.problem(rel, "expected <key>, found <%s>" % k.tag)
+                continue
+            if v.tag not in PLIST_VALUES:
+                self.problem(rel, "key %s has a <%s> value" % (k.text, v.tag))
+                continue
+            if k.text not in PLIST_KEYS:
+                self.problem(rel, "unknown key %s" % k.text)
+            if k.text in seen:
+                self.problem(rel, "key %s appears twice" % k.text)
+            seen[k.text] = v
+            if v.tag in ("real", "integer"):
+                try:
+                    float(v.text) if v.tag == "real" else int(v.text)
+                except (TypeError, ValueError):
+                    self.problem(rel, "key %s holds no number" % k.text)
+        if "textureFileName" in seen:
+            self.needs(rel, seen["textureFileName"].text, "texture")
+
+    # ----- pictures and sounds -----
+
+    def picture(self, rel):
+        self.counts["pictures"] += 1
+        try:
+            with open(os.path.join(self.root, rel), "rb") as f:
+                head = f.read(33)
+        except OSError as e:
+            self.problem(rel, "cannot be read: %s" % e)
+            return
+        if len(head) < 33 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+            self.problem(rel, "is not a PNG")
+            return
+        w, h = struct.unpack(">II", head[16:24])
+        if w % 2 or h % 2:
+            self.problem(rel, "is %dx%d pixels; pictures are drawn at 2x, so sizes are even" % (w, h))
+
+    def sound(self, rel):
+        self.counts["sounds"] += 1
+        with open(os.path.join(self.root, rel), "rb") as f:
+            head = f.read(4)
+        if not (head[:3] == b"ID3" or (len(head) > 1 and head[0] == 0xFF and head[1] & 0xE0 == 0xE0)):
+            self.problem(rel, "is not an MP3")
+
+    def run(self):
+        for dirpath, dirnames, filenames in os.walk(self.root):
+            dirnames.sort()
+            for name in sorted(filenames):
+                rel = os.path.relpath(os.path.join(dirpath, name), self.root)
+                if name.endswith(".csb"):
+                    self.layout(rel)
+                elif name.endswith(".plist"):
+                    self.plist(rel)
+                elif name.endswith(".png"):
+                    self.picture(rel)
+                elif name.endswith(".mp3"):
+                    self.sound(rel)
+        return self.problems
+
+
+def find(node, path):
+    for part in [p for p in path.split("/") if p]:
+        children = node.get("children", []) if isinstance(node, dict) else []
+        node = next((c for c in children if isinstance(c, dict) and c.get("name") == part), None)
+        if node is None:
+            return None
+    return node
+
+
+def main(argv):
+    if len(argv) != 2:
+        print("usage: check.py ASSET_ROOT", file=sys.stderr)
+        return 2
+    if not os.path.isdir(argv[1]):
+        print("check: %s is not a folder" % argv[1])
+        return 1
+    checker = Checker(argv[1])
+    problems = checker.run()
+    for line in problems:
+        print(line)
+    if problems:
+        return 1
+    print("check: %s fine (%s)" % (argv[1], ", ".join("%d %s" % (n, k)
+                                                     for k, n in checker.counts.items())))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

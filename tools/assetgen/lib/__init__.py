@@ -1,0 +1,1 @@
+"""Shared helpers of the asset generator: drawing, layouts, particle files, sounds, output."""

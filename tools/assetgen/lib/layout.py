@@ -1,0 +1,166 @@
+"""Builds layout files (`.csb`, docs/formats.md): a node tree plus a timeline, written as JSON text.
+Members equal to the engine's defaults are left out, so files stay short and readable."""
+import json
+
+NODE_TYPES = ("node", "sprite", "progressbar", "particle")
+EASES = ("linear", "step", "sineIn", "sineOut", "sineInOut", "cubicIn", "cubicOut", "cubicInOut",
+         "backOut", "bounceOut")
+PROPERTIES = ("position", "scale", "rotation", "opacity", "visible", "image", "color")
+
+
+def _num(v):
+    """Whole numbers as integers, others to 3 decimals, so files read well and diff cleanly."""
+    if isinstance(v, bool):
+        return v
+    if isinstance(v, (int, float)):
+        r = round(float(v), 3)
+        return int(r) if r == int(r) else r
+    if isinstance(v, (list, tuple)):
+        return [_num(x) for x in v]
+    return v
+
+
+class Node:
+    def __init__(self, type="node", name="", position=(0, 0), anchor=None, size=None, scale=1,
+                 rotation=0, z=0, visible=True, opacity=255, color=None, image=None, file=None,
+                 percent=None):
+        assert type in NODE_TYPES, type
+        self.type, self.name = type, name
+        self.position, self.anchor, self.size = position, anchor, size
+        self.scale, self.rotation, self.z = scale, rotation, z
+        self.visible, self.opacity, self.color = visible, opacity, color
+        self.image, self.file, self.percent = image, file, percent
+        self.children = []
+
+    def add(self, child):
+        self.children.append(child)
+        return child
+
+    def child(self, name):
+        for c in self.children:
+            if c.name == name:
+                return c
+        return None
+
+    def find(self, path):
+        node = self
+        for part in [p for p in path.split("/") if p]:
+            node = node.child(part)
+            if node is None:
+                return None
+        return node
+
+    def to_json(self):
+        d = {}
+        if self.type != "node":
+            d["type"] = self.type
+        if self.name:
+            d["name"] = self.name
+        if tuple(self.position) != (0, 0):
+            d["position"] = _num(self.position)
+        if self.anchor is not None:
+            d["anchor"] = _num(self.anchor)
+        if self.size is not None:
+            d["size"] = _num(self.size)
+        if self.scale != 1 and self.scale != (1, 1):
+            d["scale"] = _num(self.scale)
+        if self.rotation:
+            d["rotation"] = _num(self.rotation)
+        if self.z:
+            d["z"] = int(self.z)
+        if not self.visible:
+            d["visible"] = False
+        if self.opacity != 255:
+            d["opacity"] = int(self.opacity)
+        if self.color is not None:
+            d["color"] = [int(c) for c in self.color]
+        if self.image is not None:
+            d["image"] = self.image
+        if self.file is not None:
+            d["file"] = self.file
+        if self.percent is not None:
+            d["percent"] = _num(self.percent)
+        if self.children:
+            d["children"] = [c.to_json() for c in self.children]
+        return d
+
+
+def sprite(name, image, position, **kw):
+    return Node("sprite", name, position, image=image, **kw)
+
+
+class Timeline:
+    def __init__(self, fps=60):
+        self.fps = fps
+        self.animations = []
+        self.tracks = []      # (node path, property, [keys])
+        self.autoplay = None
+
+    def animation(self, name, start, end):
+        self.animations.append((name, start, end))
+        return self
+
+    def play_on_start(self, name, loop=True):
+        self.autoplay = (name, loop)
+        return self
+
+    def track(self, node, prop, keys):
+        """keys: (frame, value) or (frame, value, ease). Joined with an existing track of the same
+        node and property, so separate animations can key one property."""
+        assert prop in PROPERTIES, prop
+        for t in self.tracks:
+            if t[0] == node and t[1] == prop:
+                t[2].extend(keys)
+                t[2].sort(key=lambda k: k[0])
+                return self
+        self.tracks.append((node, prop, sorted(keys, key=lambda k: k[0])))
+        return self
+
+    def duration(self):
+        last = [end for _, _, end in self.animations]
+        last += [k[0] for _, _, keys in self.tracks for k in keys]
+        return max(last) if last else 0
+
+    def to_json(self):
+        d = {"fps": self.fps, "duration": self.duration()}
+        if self.autoplay:
+            d["autoplay"] = {"name": self.autoplay[0], "loop": self.autoplay[1]}
+        d["animations"] = [{"name": n, "start": s, "end": e} for n, s, e in self.animations]
+        tracks = []
+        for node, prop, keys in self.tracks:
+            out = []
+            for k in keys:
+                key = {"frame": int(k[0]), "value": _num(k[1])}
+                if len(k) > 2 and k[2] != "linear":
+                    assert k[2] in EASES, k[2]
+                    key["ease"] = k[2]
+                out.append(key)
+            tracks.append({"node": node, "property": prop, "keys": out})
+        d["tracks"] = tracks
+        return d
+
+
+def document(root, timeline=None):
+    """The text of a layout file."""
+    for node, _, _ in (timeline.tracks if timeline else []):
+        assert root.find(node) is not None, "timeline track on missing node " + node
+    doc = {"format": "moonvale-layout", "version": 1, "root": root.to_json()}
+    doc["timeline"] = (timeline or Timeline()).to_json()
+    return dumps(doc) + "\n"
+
+
+def dumps(value, indent=0, width=100, lead=0):
+    """JSON with anything short kept on one line (points, keys, small nodes), the rest indented.
+    `lead` is what already stands on the line before the value (a member name)."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if len(flat) + indent + lead <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 2)
+    if isinstance(value, dict):
+        items = []
+        for k, v in value.items():
+            name = json.dumps(k) + ": "
+            items.append(inner + name + dumps(v, indent + 2, width, len(name)))
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [inner + dumps(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Draws a layout the way the engine would show it, to judge a screen as a whole:
+
+    /usr/bin/python3 tools/assetgen/preview.py --root build/assets --layout loadingSc.csb \
+        --frame 30 --percent 60 --out /tmp/loading.png
+
+Sprites and progress bars are drawn (particle nodes are marked with a dashed ring); the timeline
+is applied at --frame as a go-to-and-pause would."""
+import argparse
+import json
+import math
+import os
+import sys
+
+import cairo
+
+sys.dont_write_bytecode = True   # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib.assets import resolve  # noqa: E402
+from lib.ease import track_value  # noqa: E402
+
+DESIGN_W, DESIGN_H = 960, 640
+CONTENT_SCALE = 2
+
+
+class Renderer:
+    def __init__(self, root_dir, percent, marks):
+        self.root_dir, self.percent, self.marks = root_dir, percent, marks
+        self.images = {}
+
+    def image(self, name):
+        if name not in self.images:
+            path = resolve(self.root_dir, name)
+            self.images[name] = cairo.ImageSurface.create_from_png(path) if path else None
+            if not path:
+                print("preview: missing picture %s" % name, file=sys.stderr)
+        return self.images[name]
+
+    def node(self, ctx, node, opacity):
+        if not node.get("visible", True):
+            return
+        kind = node.get("type", "node")
+        img = self.image(node["image"]) if kind in ("sprite", "progressbar") and "image" in node else None
+        if img is not None:
+            w, h = img.get_width() / CONTENT_SCALE, img.get_height() / CONTENT_SCALE
+        else:
+            w, h = node.get("size", [0, 0])
+        default_anchor = [0.5, 0.5] if kind in ("sprite", "progressbar") else [0, 0]
+        ax, ay = node.get("anchor", default_anchor)
+        scale = node.get("scale", 1)
+        sx, sy = (scale, scale) if isinstance(scale, (int, float)) else scale
+        opacity = opacity * node.get("opacity", 255) / 255.0
+        ctx.save()
+        x, y = node.get("position", [0, 0])
+        ctx.translate(x, y)
+        ctx.rotate(-math.radians(node.get("rotation", 0)))
+        ctx.scale(sx, sy)
+        ctx.translate(-ax * w, -ay * h)
+        if img is not None:
+            ctx.save()
+            if kind == "progressbar":
+                ctx.rectangle(0, 0, w * max(0, min(100, self.percent)) / 100.0, h)
+                ctx.clip()
+            ctx.translate(0, h)
+            ctx.scale(1.0 / CONTENT_SCALE, -1.0 / CONTENT_SCALE)
+            ctx.set_source_surface(img, 0, 0)
+            ctx.paint_with_alpha(opacity)
+            ctx.restore()
+        if kind == "particle" and self.marks:
+            ctx.arc(0, 0, 12, 0, 2 * math.pi)
+            ctx.set_source_rgba(1, 0, 0.5, 0.8)
+            ctx.set_dash([3, 3])
+            ctx.set_line_width(1.5)
+            ctx.stroke()
+            ctx.set_dash([])
+        kids = list(enumerate(node.get("children", [])))
+        kids.sort(key=lambda p: (p[1].get("z", 0), p[0]))
+        for _, child in kids:
+            self.node(ctx, child, opacity)
+        ctx.restore()
+
+
+def find(node, path):
+    for part in [p for p in path.split("/") if p]:
+        node = next((c for c in node.get("children", []) if c.get("name") == part), None)
+        if node is None:
+            return None
+    return node
+
+
+def apply_timeline(root, timeline, frame):
+    for track in timeline.get("tracks", []):
+        node = find(root, track["node"])
+        if node is not None and track.get("keys"):
+            node[track["property"]] = track_value(track["keys"], frame, track["property"])
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--root", required=True, help="asset root")
+    p.add_argument("--layout", required=True, help="layout asset name")
+    p.add_argument("--frame", type=float, default=0)
+    p.add_argument("--percent", type=float, default=60, help="progress bars' fill")
+    p.add_argument("--scale", type=float, default=1, help="output pixels per point")
+    p.add_argument("--backdrop", default="1,1,1", help="r,g,b behind the layout, 0-1")
+    p.add_argument("--marks", action="store_true", help="ring particle nodes")
+    p.add_argument("--out", required=True)
+    a = p.parse_args()
+    path = resolve(a.root, a.layout)
+    if not path:
+        sys.exit("preview: no layout %s" % a.layout)
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    root = doc["root"]
+    apply_timeline(root, doc.get("timeline", {}), a.frame)
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(DESIGN_W * a.scale), int(DESIGN_H * a.scale))
+    ctx = cairo.Context(surf)
+    ctx.set_source_rgb(*[float(v) for v in a.backdrop.split(",")])
+    ctx.paint()
+    ctx.scale(a.scale, a.scale)
+    ctx.translate(0, DESIGN_H)
+    ctx.scale(1, -1)
+    Renderer(a.root, a.percent, a.marks).node(ctx, root, 1.0)
+    surf.write_to_png(a.out)
+
+
+if __name__ == "__main__":
+    main()
