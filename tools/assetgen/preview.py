@@ -5,7 +5,13 @@
         --frame 30 --percent 60 --out /tmp/loading.png
 
 Sprites and progress bars are drawn (particle nodes are marked with a dashed ring); the timeline
-is applied at --frame as a go-to-and-pause would."""
+is applied at --frame as a go-to-and-pause would. A screen that runs other timelines on its nodes,
+or moves nodes in code, or stacks panels, is shown with:
+
+    --run title=title.csb@100      the timeline of title.csb at frame 100, on node "title"
+    --move text/Sprite_1=0,80      a node moved by the code at set-up
+    --overlay mainAd.csb@24        another layout (design-sized root) drawn on top, at a frame
+"""
 import argparse
 import json
 import math
@@ -49,6 +55,8 @@ class Renderer:
         ax, ay = node.get("anchor", default_anchor)
         scale = node.get("scale", 1)
         sx, sy = (scale, scale) if isinstance(scale, (int, float)) else scale
+        if abs(sx) < 1e-6 or abs(sy) < 1e-6:
+            return   # a node at scale 0 shows nothing
         opacity = opacity * node.get("opacity", 255) / 255.0
         ctx.save()
         x, y = node.get("position", [0, 0])
@@ -95,6 +103,17 @@ def apply_timeline(root, timeline, frame):
             node[track["property"]] = track_value(track["keys"], frame, track["property"])
 
 
+def load(root_dir, name):
+    path = resolve(root_dir, name)
+    if not path:
+        sys.exit("preview: no layout %s" % name)
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    root = doc["root"]
+    root["_timeline"] = doc.get("timeline", {})
+    return root
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True, help="asset root")
@@ -104,15 +123,32 @@ def main():
     p.add_argument("--scale", type=float, default=1, help="output pixels per point")
     p.add_argument("--backdrop", default="1,1,1", help="r,g,b behind the layout, 0-1")
     p.add_argument("--marks", action="store_true", help="ring particle nodes")
+    p.add_argument("--run", action="append", default=[], metavar="NODE=LAYOUT@FRAME")
+    p.add_argument("--move", action="append", default=[], metavar="NODE=DX,DY")
+    p.add_argument("--overlay", action="append", default=[], metavar="LAYOUT@FRAME")
     p.add_argument("--out", required=True)
     a = p.parse_args()
-    path = resolve(a.root, a.layout)
-    if not path:
-        sys.exit("preview: no layout %s" % a.layout)
-    with open(path, encoding="utf-8") as f:
-        doc = json.load(f)
-    root = doc["root"]
-    apply_timeline(root, doc.get("timeline", {}), a.frame)
+    root = load(a.root, a.layout)
+    apply_timeline(root, root["_timeline"], a.frame)
+    for spec in a.run:
+        node_path, rest = spec.split("=", 1)
+        name, _, frame = rest.partition("@")
+        node = find(root, node_path)
+        if node is None:
+            sys.exit("preview: no node %s" % node_path)
+        apply_timeline(node, load(a.root, name)["_timeline"], float(frame or 0))
+    for spec in a.move:
+        node_path, delta = spec.split("=", 1)
+        node = find(root, node_path)
+        dx, dy = (float(v) for v in delta.split(","))
+        x, y = node.get("position", [0, 0])
+        node["position"] = [x + dx, y + dy]
+    layers = [root]
+    for spec in a.overlay:
+        name, _, frame = spec.partition("@")
+        layer = load(a.root, name)
+        apply_timeline(layer, layer["_timeline"], float(frame or 0))
+        layers.append(layer)
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(DESIGN_W * a.scale), int(DESIGN_H * a.scale))
     ctx = cairo.Context(surf)
     ctx.set_source_rgb(*[float(v) for v in a.backdrop.split(",")])
@@ -120,7 +156,9 @@ def main():
     ctx.scale(a.scale, a.scale)
     ctx.translate(0, DESIGN_H)
     ctx.scale(1, -1)
-    Renderer(a.root, a.percent, a.marks).node(ctx, root, 1.0)
+    renderer = Renderer(a.root, a.percent, a.marks)
+    for layer in layers:
+        renderer.node(ctx, layer, 1.0)
     surf.write_to_png(a.out)
 
 

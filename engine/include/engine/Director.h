@@ -14,6 +14,7 @@
 #include <engine/Events.h>
 #include <engine/Geometry.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -120,9 +121,10 @@ private:
     void switchNow(Scene* scene, float fadeSeconds);
     void dropScene(Scene* scene);
 
-    double interval_ = 1.0 / 30.0;
+    std::atomic<double> interval_{1.0 / 30.0};
     double carry_ = 0;
-    std::uint64_t frames_ = 0;
+    // Read by the trace clock on the host's thread too.
+    std::atomic<std::uint64_t> frames_{0};
     bool animating_ = true;
     bool stats_ = false;
     Scene* running_ = nullptr;

@@ -131,7 +131,10 @@ public:
     bool isEnabled() const { return enabled_; }
 
 private:
+    /// Every registered listener in dispatch order (scene-graph ones only when drawn).
+    std::vector<Listener*> orderedListeners() const;
     std::vector<Listener*> orderedTouchListeners() const;
+    void finishTouch(Vec2 point, bool cancelled);
     std::vector<Listener*> listeners_;
     std::vector<TouchListener*> active_;  // listeners that claimed the current touch
     Touch touch_;

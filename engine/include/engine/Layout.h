@@ -8,10 +8,14 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
+class Sprite;
+class ProgressBar;
+class ParticleEmitter;
 struct TimelineData;  // parsed keyframes, shared by every timeline made from one file
 
 /// A timeline is an action run on a layout's root: it never finishes by itself.
@@ -91,6 +95,10 @@ Node* placeholder(Node* root, const std::string& path, const char* type);
 
 template <class T>
 T* find(Node* root, const std::string& path) {
+    // Placeholders exist only for the node types a layout file can hold.
+    static_assert(std::is_same_v<T, Node> || std::is_same_v<T, Sprite> ||
+                      std::is_same_v<T, ProgressBar> || std::is_same_v<T, ParticleEmitter>,
+                  "layout::find works with Node, Sprite, ProgressBar and ParticleEmitter");
     if (Node* n = lookup(root, path))
         if (T* t = dynamic_cast<T*>(n)) return t;
     return static_cast<T*>(placeholder(root, path, T::placeholderType()));

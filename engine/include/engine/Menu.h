@@ -29,6 +29,7 @@ protected:
     std::string normal_, pressed_;
     std::function<void(MenuImageItem*)> onTap_;
     bool enabled_ = true;
+    bool pressedShown_ = false;
 };
 
 class TouchListener;
@@ -46,8 +47,11 @@ public:
 
 protected:
     Menu() = default;
+    ~Menu() override;
     template <class T, class... A> friend T* makeAutoreleased(A&&...);
     MenuImageItem* itemAt(Vec2 world) const;
+    /// The item shown pressed under the finger (retained while held); nullptr lets go.
+    void hold(MenuImageItem* item);
     bool enabled_ = true;
     TouchListener* listener_ = nullptr;
     MenuImageItem* held_ = nullptr;

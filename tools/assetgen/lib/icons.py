@@ -134,3 +134,38 @@ CROSS = [("line", _line((-0.55, -0.55), (0.55, 0.55)), 0.38),
 SAVE = [("line", _line((-0.82, 0.22), (-0.82, 0.78), (0.82, 0.78), (0.82, 0.22)), 0.26),
         ("line", _line((0, -0.88), (0, 0.3)), 0.3),
         ("line", _line((-0.4, -0.08), (0, 0.34), (0.4, -0.08)), 0.3)]
+
+
+def _shield(ctx):
+    ctx.move_to(0, -0.92)
+    ctx.curve_to(0.28, -0.72, 0.56, -0.66, 0.82, -0.66)
+    ctx.curve_to(0.84, 0.02, 0.6, 0.6, 0, 0.94)
+    ctx.curve_to(-0.6, 0.6, -0.84, 0.02, -0.82, -0.66)
+    ctx.curve_to(-0.56, -0.66, -0.28, -0.72, 0, -0.92)
+    ctx.close_path()
+
+
+def _keyhole(ctx, base, go):
+    D.circle(ctx, 0, -0.1, 0.2)
+    ctx.move_to(-0.1, -0.02)
+    ctx.line_to(-0.16, 0.42)
+    ctx.line_to(0.16, 0.42)
+    ctx.line_to(0.1, -0.02)
+    ctx.close_path()
+    D.rgba(ctx, base)
+    ctx.fill_preserve()
+    D.rgba(ctx, P.PLUM)
+    ctx.set_line_width(go * 0.8)
+    ctx.stroke()
+
+
+PRIVACY = [("fill", _shield), ("detail", _keyhole)]
+
+
+def _replay_arc(ctx):
+    ctx.new_sub_path()
+    ctx.arc(0, 0.06, 0.64, math.radians(-60), math.radians(215))
+
+
+REPLAY = [("line", _replay_arc, 0.3),
+          ("fill", _poly([(0.12, -0.86), (0.62, -0.52), (0.06, -0.18)]))]

@@ -1,0 +1,121 @@
+// Start-up figures of the game's shell, printed beside their goals (never asserted):
+//   - building the splash scene (layout, timeline, particles, textures),
+//   - the main-thread cost of one settings write, and of a write made durable,
+//   - a headless run of 60 s of game time with no shots, as a whole process.
+#include "app/automation/Startup.h"
+#include "frontend/Splash.h"
+
+#include <engine/Director.h>
+#include <engine/Files.h>
+#include <engine/Platform.h>
+#include <engine/Ref.h>
+#include <engine/Settings.h>
+#include <engine/Texture.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Figures {
+    std::vector<double> ms;
+    double median() {
+        std::sort(ms.begin(), ms.end());
+        return ms.empty() ? 0 : ms[ms.size() / 2];
+    }
+    double p95() {
+        std::sort(ms.begin(), ms.end());
+        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+    }
+};
+
+const char* const kSearchFolders[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
+
+void splashBuild(const std::string& assets) {
+    auto& files = engine::Files::instance();
+    files.setAssetRoot(assets);
+    files.clearSearchPaths();
+    for (const char* folder : kSearchFolders) files.addSearchPath(folder);
+    Figures figures;
+    for (int run = 0; run < 30; ++run) {
+        const auto start = Clock::now();
+        engine::Scene* scene = Splash::createScene();
+        figures.ms.push_back(msSince(start));
+        (void)scene;
+        engine::autoreleasePool::drain();
+    }
+    std::printf("splash scene build        median %7.3f ms   p95 %7.3f ms   (30 builds, cold cache each)\n",
+                figures.median(), figures.p95());
+}
+
+void settingsWrites(const std::string& folder) {
+    auto& settings = engine::Settings::instance();
+    settings.open(folder + "/settings.json");
+    // A store the size of a real one: every key the game keeps.
+    for (int i = 0; i < 60; ++i) settings.writeInt("key" + std::to_string(i), i);
+    settings.sync();
+
+    Figures write, durable;
+    for (int i = 0; i < 200; ++i) {
+        auto start = Clock::now();
+        settings.writeBool("touchState", i % 2 == 0);
+        write.ms.push_back(msSince(start));
+        settings.sync();
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto start = Clock::now();
+        settings.writeBool("touchState", i % 2 == 0);
+        settings.sync();
+        durable.ms.push_back(msSince(start));
+    }
+    settings.close();
+    std::printf("settings write (main)     median %7.3f ms   p95 %7.3f ms   goal < 1 ms\n", write.median(),
+                write.p95());
+    std::printf("settings write + sync     median %7.3f ms   p95 %7.3f ms   (waits for the disk)\n",
+                durable.median(), durable.p95());
+}
+
+void headlessMinute(const std::string& buildDir) {
+    const std::string command = buildDir + "/moonvale --headless --seconds 60 >/dev/null 2>&1";
+    Figures figures;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
+        const int status = std::system(command.c_str());
+        figures.ms.push_back(msSince(start));
+        if (status != 0) {
+            std::printf("headless 60 s run         failed (status %d)\n", status);
+            return;
+        }
+    }
+    std::printf("headless 60 s, no shots   median %7.1f ms wall (3 runs)   goal < 2000 ms\n", figures.median());
+}
+
+}  // namespace
+
+int main() {
+    const std::string buildDir = MOONVALE_BUILD_DIR;
+    const std::string assets = buildDir + "/assets";
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "moonvale-shell-bench";
+    std::filesystem::create_directories(scratch);
+
+    // Textures need a renderer to load into.
+    engine::setCurrentView(engine::View::createHeadless({960, 640}));
+    splashBuild(assets);
+    settingsWrites(scratch.string());
+    engine::Director::instance().reset();
+    engine::destroyCurrentView();
+    headlessMinute(buildDir);
+    std::filesystem::remove_all(scratch);
+    return 0;
+}

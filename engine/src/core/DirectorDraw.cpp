@@ -1,0 +1,81 @@
+// What the director draws each frame, the overlay, and screen captures.
+#include <engine/Director.h>
+#include <engine/Node.h>
+#include <engine/Renderer.h>
+#include <engine/Scene.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void drawTree(Renderer& renderer, Node* root) {
+    if (!root) return;
+    static std::vector<std::pair<Node*, DrawState>> order;  // reused: no allocation per frame
+    Node::collectDrawOrder(root, order);
+    for (auto& [node, state] : order) node->draw(renderer, state);
+}
+
+}  // namespace
+
+void Director::draw(Renderer& renderer) {
+    renderer.beginFrame({0, 0, 0});
+    Scene* shown = running_;
+    float veil = 0;
+    if (fadeTotal_ > 0 && fadeLeft_ > 0) {
+        const float progress = std::clamp(1 - fadeLeft_ / fadeTotal_, 0.0f, 1.0f);
+        if (progress < 0.5f) {
+            if (outgoing_) shown = outgoing_;
+            veil = progress * 2;
+        } else {
+            veil = (1 - progress) * 2;
+        }
+    }
+    drawTree(renderer, shown);
+    if (veil > 0)
+        renderer.fillRect({0, 0, design_.width, design_.height}, {0, 0, 0},
+                          static_cast<std::uint8_t>(std::lround(veil * 255)));
+    drawTree(renderer, overlay_);
+    for (Capture& c : captures_) c.drawn = true;
+}
+
+void Director::setOverlay(Node* overlay) {
+    if (overlay == overlay_) return;
+    Node* old = overlay_;
+    overlay_ = overlay;
+    if (overlay) {
+        overlay->retain();
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+    if (old) {
+        // Kept as it is (actions and all) in case its owner shows it again.
+        if (old->isRunning()) old->onExit();
+        old->release();
+    }
+}
+
+void Director::captureScreen(const std::string& path,
+                             std::function<void(bool, const std::string&)> done) {
+    captures_.push_back({path, std::move(done), false});
+}
+
+void Director::finishCaptures(const std::function<bool(const std::string&)>& writePng) {
+    std::vector<Capture> ready;
+    for (auto it = captures_.begin(); it != captures_.end();) {
+        if (it->drawn) {
+            ready.push_back(std::move(*it));
+            it = captures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Capture& c : ready) {
+        const bool ok = writePng ? writePng(c.path) : false;
+        if (c.done) c.done(ok, c.path);
+    }
+}
+
+}  // namespace engine

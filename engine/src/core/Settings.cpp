@@ -1,0 +1,364 @@
+#include <engine/Settings.h>
+#include <engine/Log.h>
+#include <engine/Trace.h>
+
+#include <jansson.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, std::variant<bool, int, std::string>>;
+
+std::string fileName(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int saturate(long long v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+int saturate(double v) {
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+const char* jsonTypeName(const json_t* v) {
+    switch (json_typeof(v)) {
+        case JSON_REAL: return "a real number";
+        case JSON_NULL: return "null";
+        case JSON_ARRAY: return "an array";
+        case JSON_OBJECT: return "an object";
+        default: return "of an unknown type";
+    }
+}
+
+// false when the file could not be read (missing or not).
+bool readWholeFile(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            text.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+void setAside(const std::string& path) {
+    std::string damaged = path + ".damaged";
+    if (std::rename(path.c_str(), damaged.c_str()) == 0) {
+        logLine("settings", "%s is damaged, set aside as %s; using defaults", fileName(path).c_str(),
+                fileName(damaged).c_str());
+    } else {
+        logLine("settings", "%s is damaged and could not be set aside (%s); using defaults",
+                fileName(path).c_str(), std::strerror(errno));
+    }
+}
+
+// One member of the file into `values`; anything but a bool, an integer or a text is left out.
+// `integersAsReals`: the file held an integer too big even for 64 bits, so every number came in
+// as a real and a whole real stands for an integer.
+void loadMember(const std::string& file, const char* key, const json_t* v, bool integersAsReals,
+                Values& values) {
+    if (json_is_boolean(v)) {
+        values[key] = json_is_true(v);
+    } else if (json_is_integer(v)) {
+        values[key] = saturate(static_cast<long long>(json_integer_value(v)));
+    } else if (json_is_string(v)) {
+        values[key] = std::string(json_string_value(v), json_string_length(v));
+    } else if (integersAsReals && json_is_real(v) && std::nearbyint(json_real_value(v)) == json_real_value(v)) {
+        values[key] = saturate(json_real_value(v));
+    } else {
+        logLine("settings", "%s: \"%s\" is %s, not a bool, an integer or a text; ignored",
+                file.c_str(), key, jsonTypeName(v));
+    }
+}
+
+Values loadFile(const std::string& path) {
+    Values values;
+    std::string text;
+    if (!readWholeFile(path, text)) {
+        if (errno != ENOENT)
+            logLine("settings", "cannot read %s (%s); using defaults", fileName(path).c_str(),
+                    std::strerror(errno));
+        return values;
+    }
+    json_error_t error;
+    bool integersAsReals = false;
+    json_t* root = json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error);
+    if (!root && json_error_code(&error) == json_error_numeric_overflow) {
+        integersAsReals = true;
+        root = json_loadb(text.data(), text.size(), JSON_ALLOW_NUL | JSON_DECODE_INT_AS_REAL, &error);
+    }
+    if (!json_is_object(root)) {
+        json_decref(root);
+        setAside(path);
+        return values;
+    }
+    const char* key;
+    json_t* v;
+    std::string file = fileName(path);
+    json_object_foreach(root, key, v) loadMember(file, key, v, integersAsReals, values);
+    json_decref(root);
+    return values;
+}
+
+std::string toJson(const Values& values) {
+    json_t* root = json_object();
+    for (const auto& [key, value] : values) {
+        json_t* v = nullptr;
+        if (const bool* b = std::get_if<bool>(&value)) v = json_boolean(*b);
+        else if (const int* i = std::get_if<int>(&value)) v = json_integer(*i);
+        else if (const std::string* s = std::get_if<std::string>(&value)) v = json_stringn(s->data(), s->size());
+        // Keys and texts were made valid UTF-8 on the way in, so nothing is refused here.
+        if (v) json_object_setn_new(root, key.data(), key.size(), v);
+    }
+    char* dumped = json_dumps(root, JSON_INDENT(2) | JSON_PRESERVE_ORDER);
+    json_decref(root);
+    std::string text = dumped ? dumped : "{}";
+    std::free(dumped);
+    return text + "\n";
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is; some file systems cannot sync a folder,
+// which is no reason to call the store failed.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+const char* typeName(const std::variant<bool, int, std::string>& v) {
+    static const char* const names[] = {"bool", "int", "string"};
+    return names[v.index()];
+}
+
+}  // namespace
+
+Settings& Settings::instance() {
+    static Settings settings;
+    return settings;
+}
+
+Settings::~Settings() { close(); }
+
+void Settings::open(const std::string& filePath) {
+    close();
+    if (filePath.empty()) {
+        logLine("settings", "no file given; keeping the values in memory only");
+        return;
+    }
+    // A temporary file left by a store that was cut short never became the settings; drop it.
+    ::unlink((filePath + ".tmp").c_str());
+    Values loaded = loadFile(filePath);
+    {
+        std::lock_guard lock(mutex_);
+        values_ = std::move(loaded);
+        path_ = filePath;
+        generation_ = stored_ = 0;
+        stopping_ = false;
+        failing_ = false;
+        running_ = true;
+    }
+    writer_ = std::thread(&Settings::writerLoop, this);
+}
+
+void Settings::close() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!writer_.joinable()) return;
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+}
+
+bool Settings::readBool(const std::string& key, bool fallback) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const bool* v = std::get_if<bool>(&it->second);
+    return v ? *v : fallback;
+}
+
+int Settings::readInt(const std::string& key, int fallback) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string Settings::readString(const std::string& key, const std::string& fallback) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : fallback;
+}
+
+bool Settings::contains(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return values_.count(key) != 0;
+}
+
+void Settings::writeBool(const std::string& key, bool value) { write(key, value); }
+void Settings::writeInt(const std::string& key, int value) { write(key, value); }
+void Settings::writeString(const std::string& key, const std::string& value) { write(key, value); }
+
+void Settings::write(const std::string& givenKey, Value v) {
+    // jansson cannot read a NUL inside a key back, so such a key would break the file.
+    if (givenKey.find('\0') != std::string::npos) {
+        logLine("settings", "key \"%s\" holds a NUL byte; not stored", givenKey.c_str());
+        return;
+    }
+    std::string key = trace::validUtf8(givenKey);
+    if (key != givenKey) logLine("settings", "key \"%s\" is not valid UTF-8; stored with U+FFFD", key.c_str());
+    if (std::string* s = std::get_if<std::string>(&v)) {
+        std::string text = trace::validUtf8(*s);
+        if (text != *s) {
+            logLine("settings", "text of \"%s\" is not valid UTF-8; stored with U+FFFD", key.c_str());
+            *s = std::move(text);
+        }
+    }
+
+    trace::Event event("set");
+    event.text("key", key).text("type", typeName(v));
+    if (const bool* b = std::get_if<bool>(&v)) event.flag("value", *b);
+    else if (const int* i = std::get_if<int>(&v)) event.integer("value", *i);
+    else event.text("value", std::get<std::string>(v));
+
+    {
+        std::lock_guard lock(mutex_);
+        auto it = values_.find(key);
+        bool changed = it == values_.end() || it->second != v;
+        if (changed) values_[key] = std::move(v);
+        // After a failed store the file lags behind memory even when this value is unchanged.
+        if (running_ && (changed || failing_)) {
+            ++generation_;
+            wake_.notify_one();
+        }
+    }
+    event.emit();
+}
+
+void Settings::sync() {
+    std::unique_lock lock(mutex_);
+    std::uint64_t target = generation_;
+    flushed_.wait(lock, [&] { return stored_ >= target || !running_; });
+}
+
+void Settings::clearMemory() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+}
+
+void Settings::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || generation_ != stored_; });
+        if (generation_ == stored_) {
+            // Stopping with nothing left: later writes stay in memory, and nobody waits for them.
+            running_ = false;
+            flushed_.notify_all();
+            return;
+        }
+        // Everything written up to `generation` is in the snapshot; writes that arrive while the
+        // file is stored are taken together by the next round.
+        std::uint64_t generation = generation_;
+        Values snapshot = values_;
+        lock.unlock();
+        bool ok = storeFile(snapshot);
+        lock.lock();
+        // A failed store still ends the wait of `sync`: the values are safe in memory and the
+        // next write tries again.
+        stored_ = generation;
+        failing_ = !ok;
+        flushed_.notify_all();
+    }
+}
+
+bool Settings::storeFile(const std::map<std::string, Value>& snapshot) {
+    const std::string tmp = path_ + ".tmp";
+    const std::string text = toJson(snapshot);
+    const char* step = "create";
+    bool ok = false;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        step = "write";
+        if (writeAll(fd, text)) {
+            step = "flush";
+            if (::fsync(fd) == 0) ok = true;
+        }
+        int error = errno;
+        if (::close(fd) != 0 && ok) {
+            step = "close";
+            ok = false;
+        } else {
+            errno = error;
+        }
+        if (ok) {
+            step = "rename";
+            ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
+        }
+    }
+    if (ok) {
+        syncFolder(folderOf(path_));
+        if (failing_) logLine("settings", "%s stored again", fileName(path_).c_str());
+        return true;
+    }
+    int error = errno;
+    if (fd >= 0) ::unlink(tmp.c_str());  // a half-written temporary file only takes up room
+    if (!failing_)
+        logLine("settings", "cannot store %s (%s failed: %s); keeping the values in memory",
+                fileName(path_).c_str(), step, std::strerror(error));
+    return false;
+}
+
+}  // namespace engine

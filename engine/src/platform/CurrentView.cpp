@@ -1,0 +1,39 @@
+#include <engine/Director.h>
+#include <engine/Platform.h>
+#include <engine/Texture.h>
+
+namespace engine {
+
+namespace {
+std::unique_ptr<View>& heldView() {
+    static std::unique_ptr<View> view;
+    return view;
+}
+}  // namespace
+
+View* currentView() { return heldView().get(); }
+
+void setCurrentView(std::unique_ptr<View> view) {
+    if (view) Director::instance().setFrameSize(view->pixelSize());
+    heldView() = std::move(view);
+}
+
+void destroyCurrentView() {
+    if (!heldView()) return;
+    // The cache's pictures belong to the renderer that goes now.
+    TextureCache::instance().removeAll();
+    heldView().reset();
+}
+
+void drawFrame() {
+    View* view = currentView();
+    if (!view) return;
+    Renderer& renderer = view->renderer();
+    Director& director = Director::instance();
+    renderer.beginFrame(Color3B{0, 0, 0});
+    director.draw(renderer);
+    renderer.endFrame();
+    director.finishCaptures([&renderer](const std::string& path) { return renderer.savePng(path); });
+}
+
+}  // namespace engine

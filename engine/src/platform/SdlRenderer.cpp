@@ -1,0 +1,177 @@
+#include "SdlRenderer.h"
+
+#include <engine/Director.h>
+#include <engine/Log.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::platform {
+
+namespace {
+
+SDL_BlendMode sdlBlend(Blend blend) {
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// SDL refuses a whole geometry call when one texture coordinate is outside 0-1; rounding in a
+// transform must not cost the picture.
+float unit(float f) { return std::clamp(f, 0.0f, 1.0f); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlTextures> textures, bool presents)
+    : renderer_(renderer), textures_(std::move(textures)), presents_(presents) {}
+
+SdlRenderer::~SdlRenderer() {
+    if (keptFrame_) SDL_FreeSurface(keptFrame_);
+}
+
+Size SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void SdlRenderer::beginFrame(Color3B clear) {
+    batchVertices_.clear();
+    batchIndices_.clear();
+    checkedHandle_ = nullptr;
+    const Size design = Director::instance().getDesignSize();
+    const Size out = outputSize();
+    scaleX_ = design.width > 0 ? out.width / design.width : 1;
+    scaleY_ = design.height > 0 ? out.height / design.height : 1;
+    designHeight_ = design.height;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderer::usableTexture(Texture* texture) {
+    if (!texture || !texture->handle()) return nullptr;
+    const void* handle = texture->handle();
+    if (handle != checkedHandle_) {
+        if (!textures_->owns(handle)) return nullptr;
+        checkedHandle_ = handle;
+    }
+    return static_cast<SDL_Texture*>(const_cast<void*>(handle));
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, Blend blend) {
+    if (!vertices || vertexCount <= 0) return;
+    SDL_Texture* sdlTexture = usableTexture(texture);
+    if (texture && texture->handle() && !sdlTexture) {
+        if (!toldStale_) {
+            logLine("platform", "%s was loaded by a view that is closed; not drawn",
+                    texture->path().c_str());
+            toldStale_ = true;
+        }
+        return;
+    }
+    const bool indexed = indices && indexCount > 0;
+    if (indexed) {
+        for (int i = 0; i < indexCount; ++i) {
+            if (indices[i] < 0 || indices[i] >= vertexCount) {
+                logLine("platform", "triangle index %d outside %d vertices; not drawn", indices[i], vertexCount);
+                return;
+            }
+        }
+    }
+    if (sdlTexture != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = sdlTexture;
+        batchBlend_ = blend;
+    }
+
+    const int base = int(batchVertices_.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex out;
+        out.position = {v.x * scaleX_, (designHeight_ - v.y) * scaleY_};
+        out.color = {v.r, v.g, v.b, v.a};
+        out.tex_coord = {unit(v.u), unit(v.v)};
+        batchVertices_.push_back(out);
+    }
+    if (indexed) {
+        for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+    } else {
+        for (int i = 0; i + 2 < vertexCount; i += 3) {
+            batchIndices_.insert(batchIndices_.end(), {base + i, base + i + 1, base + i + 2});
+        }
+    }
+}
+
+void SdlRenderer::flush() {
+    if (batchIndices_.empty()) {
+        batchVertices_.clear();
+        return;
+    }
+    const SDL_BlendMode mode = sdlBlend(batchBlend_);
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    if (SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
+                           batchIndices_.data(), int(batchIndices_.size())) != 0) {
+        logLine("platform", "drawing failed: %s", SDL_GetError());
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+void SdlRenderer::fillRect(const Rect& r, Color3B color, std::uint8_t opacity) {
+    const float x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
+    const Vertex quad[4] = {
+        {x0, y0, color.r, color.g, color.b, opacity, 0, 0},
+        {x1, y0, color.r, color.g, color.b, opacity, 0, 0},
+        {x1, y1, color.r, color.g, color.b, opacity, 0, 0},
+        {x0, y1, color.r, color.g, color.b, opacity, 0, 0},
+    };
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(nullptr, quad, 4, kQuadIndices, 6, Blend::Alpha);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    if (!presents_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    // After a present the back buffer holds nothing reliable, so a frame someone asked a picture
+    // of is read back first.
+    if (Director::instance().wantsDraw()) {
+        if (keptFrame_) SDL_FreeSurface(keptFrame_);
+        keptFrame_ = readFrame();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* SdlRenderer::readFrame() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) != 0) {
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    return frame;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    flush();
+    SDL_Surface* frame = keptFrame_ ? std::exchange(keptFrame_, nullptr) : readFrame();
+    if (!frame) {
+        logLine("platform", "cannot read the frame back for %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,55 @@
+#include "app/automation/FrameDriver.h"
+
+#include <engine/Director.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace automation {
+namespace {
+
+// Waits written in decimals (0.1 = three frames) must not lose a frame to rounding.
+constexpr double kFrameSlack = 1e-6;
+
+}  // namespace
+
+FrameDriver::FrameDriver(FrameHooks hooks, std::optional<double> limitSeconds)
+    : hooks_(std::move(hooks)) {
+    if (limitSeconds) {
+        const double interval = engine::Director::instance().getAnimationInterval();
+        limitFrames_ = static_cast<std::uint64_t>(std::floor(*limitSeconds / interval + kFrameSlack));
+    }
+}
+
+bool FrameDriver::over() const {
+    return engine::Director::instance().hasEnded() || (limitFrames_ && stepped_ >= *limitFrames_);
+}
+
+void FrameDriver::stepOne() {
+    auto& director = engine::Director::instance();
+    director.stepFrame();
+    ++stepped_;
+    if (hooks_.afterFrame) hooks_.afterFrame();
+    if (director.wantsDraw() && hooks_.draw) hooks_.draw();
+}
+
+bool FrameDriver::wait(double seconds) {
+    const double interval = engine::Director::instance().getAnimationInterval();
+    const double total = seconds + carry_;
+    auto frames = static_cast<std::uint64_t>(std::floor(total / interval + kFrameSlack));
+    carry_ = std::max(0.0, total - static_cast<double>(frames) * interval);
+    while (frames-- > 0 && !over()) stepOne();
+    return !over();
+}
+
+void FrameDriver::runToLimit() {
+    if (!limitFrames_) return;
+    while (!over()) stepOne();
+}
+
+bool FrameDriver::shoot(const std::string& path) {
+    if (hooks_.draw) hooks_.draw();
+    return hooks_.savePng && hooks_.savePng(path);
+}
+
+}  // namespace automation

@@ -1,0 +1,48 @@
+#pragma once
+// Moves a headless run through virtual time one frame at a time. After every frame the host gets
+// its turn (its replies reach the game before the next frame), and the frame is drawn only when
+// someone will look at it (a capture the game asked for), so a minute of game time takes well
+// under two seconds.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace automation {
+
+struct FrameHooks {
+    /// After each frame's updates (the host's flush).
+    std::function<void()> afterFrame;
+    /// Draws the current frame and completes the captures waiting for it.
+    std::function<void()> draw;
+    /// Writes the frame drawn last as a PNG; false when that fails.
+    std::function<bool(const std::string& path)> savePng;
+};
+
+class FrameDriver {
+public:
+    /// `limitSeconds`: the run's length in virtual time (none: as long as the caller goes on).
+    FrameDriver(FrameHooks hooks, std::optional<double> limitSeconds);
+
+    /// Steps the whole frames that fit in `seconds` (a remainder carries into the next wait).
+    /// Returns false once the run is over.
+    bool wait(double seconds);
+    /// Steps frames until the time limit; nothing without one.
+    void runToLimit();
+    /// The time limit is reached or the game has ended itself.
+    bool over() const;
+    /// Draws the current frame now (a shot) and writes it to `path`.
+    bool shoot(const std::string& path);
+
+    std::uint64_t framesStepped() const { return stepped_; }
+
+private:
+    void stepOne();
+
+    FrameHooks hooks_;
+    std::optional<std::uint64_t> limitFrames_;
+    std::uint64_t stepped_ = 0;
+    double carry_ = 0;
+};
+
+}  // namespace automation

@@ -1,0 +1,35 @@
+#include "app/automation/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace automation {
+
+bool parseInt(std::string_view text, int& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v,
+                                     std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool parseSeconds(std::string_view text, double& out) {
+    double v = 0;
+    if (!parseNumber(text, v) || v < 0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace automation

@@ -1,0 +1,97 @@
+#include "app/automation/Options.h"
+
+#include "app/automation/Numbers.h"
+
+#include <cmath>
+
+namespace automation {
+namespace {
+
+bool parseSize(const std::string& text, engine::Size& out) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    // Big enough to hold the banner strip and a card's close box, small enough for memory.
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    out = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: moonvale [--headless] [--demo] [--seconds S] [--size WxH] [--writable DIR]\n"
+           "                [--assets DIR] [--script FILE] [--trace FILE] [--shots DIR]\n"
+           "                [--host auto|script] [--pictures DIR]\n";
+}
+
+OptionsResult parseOptions(const std::vector<std::string>& args) {
+    OptionsResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                result.error = flag + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--demo") {
+            o.demo = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--seconds") {
+            if (!value(text)) break;
+            double s = 0;
+            if (!parseSeconds(text, s)) {
+                result.error = "--seconds wants a number of seconds, not \"" + text + "\"";
+                break;
+            }
+            o.seconds = s;
+        } else if (flag == "--size") {
+            if (!value(text)) break;
+            if (!parseSize(text, o.size)) {
+                result.error = "--size wants WxH in pixels (64 to 8192 each), not \"" + text + "\"";
+                break;
+            }
+            o.sizeGiven = true;
+        } else if (flag == "--host") {
+            if (!value(text)) break;
+            if (text == "auto") o.host = HostChoice::Auto;
+            else if (text == "script") o.host = HostChoice::Script;
+            else {
+                result.error = "--host wants auto or script, not \"" + text + "\"";
+                break;
+            }
+            o.hostGiven = true;
+        } else if (flag == "--writable") {
+            if (!value(o.writable)) break;
+        } else if (flag == "--assets") {
+            if (!value(o.assets)) break;
+        } else if (flag == "--script") {
+            if (!value(o.script)) break;
+        } else if (flag == "--trace") {
+            if (!value(o.trace)) break;
+        } else if (flag == "--shots") {
+            if (!value(o.shots)) break;
+        } else if (flag == "--pictures") {
+            if (!value(o.pictures)) break;
+        } else {
+            result.error = "unknown flag \"" + flag + "\"";
+            break;
+        }
+    }
+    if (o.demo) {
+        o.headless = true;
+        if (!o.hostGiven) o.host = HostChoice::Auto;
+    }
+    return result;
+}
+
+}  // namespace automation

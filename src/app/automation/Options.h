@@ -1,0 +1,42 @@
+#pragma once
+// The program's command line. Without --headless the game opens a window; with it the game runs
+// on virtual time with no display (tests, demos, checks). docs/automation.md explains each flag.
+#include <engine/Geometry.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace automation {
+
+enum class HostChoice { Script, Auto };
+
+struct Options {
+    bool headless = false;
+    /// --demo: headless, the automatic host and the demo script of the source tree.
+    bool demo = false;
+    std::optional<double> seconds;
+    engine::Size size{960, 640};
+    bool sizeGiven = false;
+    std::string writable;   // "" = the default for the mode
+    std::string assets;     // "" = the folder "assets" beside the executable
+    std::string script;
+    std::string trace;
+    std::string shots;
+    std::string pictures;   // "" = the user's pictures folder
+    HostChoice host = HostChoice::Script;
+    bool hostGiven = false;
+    bool help = false;
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error;  // "" when the command line was good
+};
+
+OptionsResult parseOptions(const std::vector<std::string>& args);
+
+/// The usage text printed for --help and after a bad flag.
+std::string usage();
+
+}  // namespace automation

@@ -1,0 +1,64 @@
+#include "app/automation/Startup.h"
+
+#include <engine/Director.h>
+#include <engine/Files.h>
+#include <engine/Log.h>
+#include <engine/Settings.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace automation {
+
+std::string executableFolder() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
+std::string defaultAssetFolder() { return executableFolder() + "/assets"; }
+
+std::string defaultDemoScript() {
+    // The build folder sits in the source tree (build/, build-*/), so the script is one up.
+    const fs::path script = fs::path(executableFolder()).parent_path() / "scripts" / "demo.txt";
+    std::error_code ec;
+    return fs::is_regular_file(script, ec) ? script.string() : std::string();
+}
+
+void prepareEngine(const std::string& assets, const std::string& writable) {
+    auto& files = engine::Files::instance();
+    files.setAssetRoot(assets);
+    std::error_code ec;
+    if (!fs::is_directory(assets, ec))
+        engine::logLine("automation", "the asset folder %s is missing; the game will miss every picture",
+                        assets.c_str());
+    files.setWritablePath(writable);
+    engine::Settings::instance().open(files.writablePath() + "settings.json");
+    // The game's writes are on disk before the next frame, so a kill between frames loses none.
+    engine::Director::instance().addFrameEndHook([] { engine::Settings::instance().sync(); });
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "moonvale-run-XXXXXX").string();
+    if (::mkdtemp(pattern.data()))
+        path_ = pattern;
+    else
+        engine::logLine("automation", "cannot make a folder for the run in %s (%s)", base.c_str(),
+                        std::strerror(errno));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+}  // namespace automation

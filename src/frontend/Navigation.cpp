@@ -1,0 +1,7 @@
+#include "frontend/Navigation.h"
+
+namespace frontend {
+
+engine::Scene* mainMenuScene() { return nullptr; }
+
+}  // namespace frontend

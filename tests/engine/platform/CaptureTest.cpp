@@ -1,0 +1,90 @@
+// Screen captures: the director's request is answered after the next drawn frame, on every kind
+// of view (a window presents its frame, so its picture must be kept before that).
+#include "PlatformTestSupport.h"
+
+#include <engine/Scene.h>
+#include <engine/Sprite.h>
+
+#include <cstdlib>
+#include <optional>
+
+using namespace engine;
+using namespace platform_test;
+
+namespace {
+
+enum class ViewKind { OffscreenOpenGL, Software, Window };
+
+class Capture : public PlatformTest, public ::testing::WithParamInterface<ViewKind> {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    bool openView() {
+        std::unique_ptr<View> view;
+        switch (GetParam()) {
+        case ViewKind::OffscreenOpenGL: view = View::createHeadless({480, 320}); break;
+        case ViewKind::Software: view = View::createHeadless({480, 320}, true); break;
+        case ViewKind::Window: view = View::createWindow("capture", {480, 320}); break;
+        }
+        if (!view) return false;
+        setCurrentView(std::move(view));
+        Scene* scene = Scene::create();
+        Sprite* green = Sprite::create(writeSolidPng(scratch.file("green.png"), 16, 16, {0, 255, 0}));
+        green->setPosition({480, 320});
+        green->setScale(8);
+        scene->addChild(green);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+
+    struct Result {
+        bool ok;
+        std::string path;
+    };
+    std::optional<Result> result;
+    void ask(const std::string& path) {
+        Director::instance().captureScreen(path, [this](bool ok, const std::string& p) { result = Result{ok, p}; });
+    }
+};
+
+TEST_P(Capture, WritesTheNextDrawnFrame) {
+    ASSERT_TRUE(openView());
+    const std::string path = scratch.file("GalleryImageName.png");
+    ask(path);
+    EXPECT_FALSE(result.has_value()) << "nothing is drawn yet";
+
+    drawFrame();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->ok);
+    EXPECT_EQ(result->path, path);
+    Picture shot(path);
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 480);
+    EXPECT_EQ(shot.height(), 320);
+    EXPECT_PRED2(closeTo, shot.at(240, 160), Rgb({0, 255, 0}));
+    EXPECT_PRED2(closeTo, shot.at(10, 10), Rgb({0, 0, 0}));
+}
+
+TEST_P(Capture, UnwritablePathAnswersFalse) {
+    ASSERT_TRUE(openView());
+    const std::string path = scratch.file("no-such-folder/GalleryImageName.png");
+    ask(path);
+    drawFrame();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(result->path, path);
+    EXPECT_GE(linesContaining("platform: cannot write"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryView, Capture,
+                         ::testing::Values(ViewKind::OffscreenOpenGL, ViewKind::Software, ViewKind::Window),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case ViewKind::OffscreenOpenGL: return "OffscreenOpenGL";
+                             case ViewKind::Software: return "Software";
+                             case ViewKind::Window: return "Window";
+                             }
+                             return "";
+                         });
+
+}  // namespace

@@ -1,0 +1,198 @@
+// What reaches the screen: a scene drawn into a headless view, saved, and read back pixel by
+// pixel. Every case runs on both back ends: the offscreen OpenGL renderer and the software one.
+#include "PlatformTestSupport.h"
+
+#include <engine/Scene.h>
+#include <engine/Sprite.h>
+
+using namespace engine;
+using namespace platform_test;
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+constexpr Rgb kGrey{100, 100, 100}, kBlack{0, 0, 0};
+
+class RendererPixels : public PlatformTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool software() const { return GetParam(); }
+
+    /// A current headless view of `pixels` with an empty running scene.
+    Scene* openScene(Size pixels) {
+        auto view = View::createHeadless(pixels, software());
+        if (!view) return nullptr;
+        if (software()) {
+            EXPECT_EQ(view->driverName(), "software");
+        }
+        setCurrentView(std::move(view));
+        Scene* scene = Scene::create();
+        Director::instance().runWithScene(scene);
+        return scene;
+    }
+
+    /// A sprite of a picture file at `position` (centre), added to `parent`.
+    static Sprite* addSprite(Node* parent, const std::string& png, Vec2 position, float scale = 1) {
+        Sprite* sprite = Sprite::create(png);
+        sprite->setPosition(position);
+        sprite->setScale(scale);
+        parent->addChild(sprite);
+        return sprite;
+    }
+
+    /// A grey picture over the whole design area, drawn first.
+    void addBackground(Node* parent) {
+        Sprite* bg = Sprite::create(writeSolidPng(scratch.file("grey.png"), 8, 8, kGrey));
+        bg->setAnchorPoint({0, 0});
+        bg->setScale(960.0f / 4, 640.0f / 4);  // 8 pixels = 4 points
+        parent->addChild(bg, -1);
+    }
+
+    /// Draws a frame and reads it back.
+    std::unique_ptr<Picture> frame() {
+        const std::string path = scratch.file("frame.png");
+        drawFrame();
+        EXPECT_TRUE(currentView()->renderer().savePng(path));
+        return std::make_unique<Picture>(path);
+    }
+
+    std::string quadrants() {
+        return writeQuadrantPng(scratch.file("quadrants.png"), 64, 64, kRed, kGreen, kBlue, kWhite);
+    }
+};
+
+TEST_P(RendererPixels, DesignPointsMapToPixelsWithYUp) {
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    addSprite(scene, quadrants(), {100, 500});  // 64 pixels = 32 points, centred on (100, 500)
+
+    auto shot = frame();
+    ASSERT_TRUE(shot->loaded());
+    ASSERT_EQ(shot->width(), 960);
+    ASSERT_EQ(shot->height(), 640);
+    // Design y 500 is 140 pixels from the top; the picture's top row stays on top.
+    EXPECT_PRED2(closeTo, shot->at(92, 132), kRed);
+    EXPECT_PRED2(closeTo, shot->at(108, 132), kGreen);
+    EXPECT_PRED2(closeTo, shot->at(92, 148), kBlue);
+    EXPECT_PRED2(closeTo, shot->at(108, 148), kWhite);
+    EXPECT_PRED2(closeTo, shot->at(100, 500), kBlack);
+}
+
+TEST_P(RendererPixels, WideScreenStretchesTheDesignWithoutBars) {
+    Scene* scene = openScene({1920, 1080});
+    ASSERT_NE(scene, nullptr);
+    addBackground(scene);
+    addSprite(scene, quadrants(), {480, 320}, 4);  // 128 x 128 points around the centre
+
+    auto shot = frame();
+    ASSERT_EQ(shot->width(), 1920);
+    ASSERT_EQ(shot->height(), 1080);
+    for (auto [x, y] : {std::pair{0, 0}, {1919, 0}, {0, 1079}, {1919, 1079}}) {
+        EXPECT_PRED2(closeTo, shot->at(x, y), kGrey) << "corner " << x << "," << y;
+    }
+    // x stretches by 2, y by 1.6875: the square becomes 256 x 216 pixels around (960, 540).
+    EXPECT_PRED2(closeTo, shot->at(896, 486), kRed);
+    EXPECT_PRED2(closeTo, shot->at(1024, 486), kGreen);
+    EXPECT_PRED2(closeTo, shot->at(896, 594), kBlue);
+    EXPECT_PRED2(closeTo, shot->at(1024, 594), kWhite);
+    // The edges: right at 960 + 128, bottom at 540 + 108.
+    EXPECT_PRED2(closeTo, shot->at(1083, 500), kGreen) << "inside only with the full x stretch";
+    EXPECT_PRED2(closeTo, shot->at(1093, 500), kGrey);
+    EXPECT_PRED2(closeTo, shot->at(1000, 644), kWhite);
+    EXPECT_PRED2(closeTo, shot->at(1000, 652), kGrey);
+}
+
+struct BlendCase {
+    const char* name;
+    Color3B tint;
+    std::uint8_t opacity;
+    bool additive;
+    Rgb expected;  // over the grey background
+};
+
+TEST_P(RendererPixels, TintOpacityAndAdditiveBlend) {
+    // A picture of (200, 150, 100) over grey (100, 100, 100).
+    const BlendCase cases[] = {
+        {"plain", {255, 255, 255}, 255, false, {200, 150, 100}},
+        {"tinted", {255, 128, 0}, 255, false, {200, 75, 0}},
+        {"half opaque", {255, 255, 255}, 128, false, {150, 125, 100}},
+        {"additive", {255, 255, 255}, 255, true, {255, 250, 200}},
+        {"additive half opaque", {255, 255, 255}, 128, true, {200, 175, 150}},
+        {"tinted additive", {0, 255, 255}, 255, true, {100, 250, 200}},
+    };
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    addBackground(scene);
+    const std::string png = writeSolidPng(scratch.file("warm.png"), 32, 32, {200, 150, 100});
+    int column = 0;
+    for (const BlendCase& c : cases) {
+        Sprite* sprite = addSprite(scene, png, {float(80 + 120 * column++), 320});
+        sprite->setColor(c.tint);
+        sprite->setOpacity(c.opacity);
+        sprite->setAdditive(c.additive);
+    }
+
+    auto shot = frame();
+    column = 0;
+    for (const BlendCase& c : cases) {
+        EXPECT_PRED2(closeTo, shot->at(80 + 120 * column++, 320), c.expected) << c.name;
+    }
+}
+
+TEST_P(RendererPixels, GatheringTrianglesKeepsDrawOrder) {
+    // Red, then green, then red again on top: the two reds share a texture but must not be drawn
+    // together before the green.
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    const std::string red = writeSolidPng(scratch.file("red.png"), 16, 16, kRed);
+    const std::string green = writeSolidPng(scratch.file("green.png"), 16, 16, kGreen);
+    addSprite(scene, red, {480, 320}, 8);    // 64 points
+    addSprite(scene, green, {480, 320}, 4);  // 32 points
+    addSprite(scene, red, {480, 320}, 2);    // 16 points
+
+    auto shot = frame();
+    EXPECT_PRED2(closeTo, shot->at(480, 320), kRed);
+    EXPECT_PRED2(closeTo, shot->at(480 + 12, 320), kGreen);
+    EXPECT_PRED2(closeTo, shot->at(480 + 24, 320), kRed);
+}
+
+TEST_P(RendererPixels, PlainColourRectanglesBlend) {
+    openScene({960, 640});
+    Renderer& renderer = currentView()->renderer();
+    renderer.beginFrame({0, 0, 0});
+    renderer.fillRect(Rect(0, 0, 960, 640), {0, 0, 255}, 255);
+    renderer.fillRect(Rect(0, 0, 480, 320), {255, 255, 255}, 128);  // bottom-left quarter
+    renderer.endFrame();
+    const std::string path = scratch.file("rects.png");
+    ASSERT_TRUE(renderer.savePng(path));
+
+    Picture shot(path);
+    EXPECT_PRED2(closeTo, shot.at(100, 600), Rgb({128, 128, 255}));
+    EXPECT_PRED2(closeTo, shot.at(700, 100), kBlue);
+}
+
+TEST_P(RendererPixels, PicturesOfAClosedViewAreSkippedNotTouched) {
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    const std::string red = writeSolidPng(scratch.file("red.png"), 16, 16, kRed);
+    RefPtr<Sprite> kept(Sprite::create(red));
+    ASSERT_NE(kept->getTexture(), nullptr);
+    Director::instance().reset();
+    destroyCurrentView();
+
+    scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    kept->setPosition({200, 320});
+    kept->setScale(4);
+    scene->addChild(kept.get());
+    addSprite(scene, red, {700, 320}, 4);  // loaded again by the new view
+
+    auto shot = frame();
+    EXPECT_PRED2(closeTo, shot->at(200, 320), kBlack);
+    EXPECT_PRED2(closeTo, shot->at(700, 320), kRed);
+    EXPECT_EQ(linesContaining("closed"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererPixels, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Software" : "OpenGL"; });
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// Small helpers of the host tests: a scratch folder and the log lines a piece of code prints.
+#include <engine/Log.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+/// A fresh folder under the test's temporary folder, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("moonvale-") + (info ? info->test_suite_name() : "suite") +
+                           "-" + (info ? info->name() : "test");
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path_ = std::filesystem::path(testing::TempDir()) / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Collects log lines while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::setLogSink([this](const std::string& line) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+        });
+    }
+    ~LogCapture() { engine::setLogSink(nullptr); }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace hosttest

@@ -1,0 +1,152 @@
+#include "app/automation/Script.h"
+
+#include <gtest/gtest.h>
+
+using automation::CommandKind;
+using automation::parseScript;
+
+namespace {
+
+struct GoodLine {
+    const char* text;
+    CommandKind kind;
+    std::optional<std::string> atPath;
+    std::optional<engine::Vec2> atPoint;
+    std::optional<std::string> toPath;
+    int count;
+    double seconds;
+    std::string name;
+    std::optional<std::string> bundleId;
+    std::string text2;
+};
+
+class EveryCommand : public testing::TestWithParam<GoodLine> {};
+
+TEST_P(EveryCommand, ParsesIntoItsFields) {
+    const GoodLine& want = GetParam();
+    auto script = parseScript(want.text);
+    ASSERT_FALSE(script.error) << automation::describe(*script.error);
+    ASSERT_EQ(script.commands.size(), 1u);
+    const auto& c = script.commands[0];
+    EXPECT_EQ(c.kind, want.kind);
+    EXPECT_EQ(c.line, 1);
+    EXPECT_EQ(c.at.path, want.atPath);
+    EXPECT_EQ(c.at.point.has_value(), want.atPoint.has_value());
+    if (c.at.point && want.atPoint) {
+        EXPECT_FLOAT_EQ(c.at.point->x, want.atPoint->x);
+        EXPECT_FLOAT_EQ(c.at.point->y, want.atPoint->y);
+    }
+    EXPECT_EQ(c.to.path, want.toPath);
+    EXPECT_EQ(c.count, want.count);
+    EXPECT_DOUBLE_EQ(c.seconds, want.seconds);
+    EXPECT_EQ(c.name, want.name);
+    EXPECT_EQ(c.bundleId, want.bundleId);
+    EXPECT_EQ(c.text, want.text2);
+}
+
+using V = engine::Vec2;
+const std::nullopt_t none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, EveryCommand,
+    testing::Values(
+        GoodLine{"wait 2.5", CommandKind::Wait, none, none, none, 0, 2.5, "", none, ""},
+        GoodLine{"wait 0", CommandKind::Wait, none, none, none, 0, 0, "", none, ""},
+        GoodLine{"tap 480 320", CommandKind::Tap, none, V(480, 320), none, 0, 0, "", none, ""},
+        GoodLine{"tap -4.5 +7", CommandKind::Tap, none, V(-4.5f, 7), none, 0, 0, "", none, ""},
+        GoodLine{"tap @level1", CommandKind::Tap, "level1", none, none, 0, 0, "", none, ""},
+        GoodLine{"tap @frame/save 10 4", CommandKind::Tap, "frame/save", V(10, 4), none, 0, 0, "",
+                 none, ""},
+        GoodLine{"tap @", CommandKind::Tap, "", none, none, 0, 0, "", none, ""},
+        GoodLine{"down @item0", CommandKind::Down, "item0", none, none, 0, 0, "", none, ""},
+        GoodLine{"move 300 200", CommandKind::Move, none, V(300, 200), none, 0, 0, "", none, ""},
+        GoodLine{"up @Dummyitem", CommandKind::Up, "Dummyitem", none, none, 0, 0, "", none, ""},
+        GoodLine{"drag @item0 @Dummyitem", CommandKind::Drag, "item0", none, "Dummyitem", 10, 0,
+                 "", none, ""},
+        GoodLine{"drag @a @b 3", CommandKind::Drag, "a", none, "b", 3, 0, "", none, ""},
+        GoodLine{"rub @nailBrush @NailPolish0 260", CommandKind::Rub, "nailBrush", none,
+                 "NailPolish0", 260, 0, "", none, ""},
+        GoodLine{"back", CommandKind::Back, none, none, none, 0, 0, "", none, ""},
+        GoodLine{"shot splash-early_2.v1", CommandKind::Shot, none, none, none, 0, 0,
+                 "splash-early_2.v1", none, ""},
+        GoodLine{"dump @loading/LoadingBar_0", CommandKind::Dump, "loading/LoadingBar_0", none,
+                 none, 0, 0, "", none, "@loading/LoadingBar_0"},
+        GoodLine{"dump @", CommandKind::Dump, "", none, none, 0, 0, "", none, "@"},
+        GoodLine{"reply returnFromUnity 10", CommandKind::Reply, none, none, none, 0, 0,
+                 "returnFromUnity", std::string("10"), ""},
+        GoodLine{"reply returnFromBanner", CommandKind::Reply, none, none, none, 0, 0,
+                 "returnFromBanner", none, ""},
+        GoodLine{"reply-raw {\"calling_method_name\": \"x\"} # kept", CommandKind::ReplyRaw, none,
+                 none, none, 0, 0, "", none, "{\"calling_method_name\": \"x\"} # kept"},
+        GoodLine{"  tap 1 2   # a comment after the command", CommandKind::Tap, none, V(1, 2),
+                 none, 0, 0, "", none, ""}));
+
+TEST(Script, SkipsCommentsAndBlankLinesButCountsThem) {
+    auto script = parseScript("# launch\n\n   \nwait 1\r\n  # indented comment\nback\n");
+    ASSERT_FALSE(script.error);
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].line, 4);
+    EXPECT_EQ(script.commands[1].line, 6);
+}
+
+TEST(Script, EmptyTextHasNoCommands) {
+    auto script = parseScript("");
+    EXPECT_FALSE(script.error);
+    EXPECT_TRUE(script.commands.empty());
+}
+
+struct BadScript {
+    const char* text;
+    int line;
+    const char* problem;  // part of the message
+};
+
+class BadLines : public testing::TestWithParam<BadScript> {};
+
+TEST_P(BadLines, StopWithTheLineAndTheProblem) {
+    const BadScript& bad = GetParam();
+    auto script = parseScript(bad.text);
+    ASSERT_TRUE(script.error) << bad.text;
+    EXPECT_TRUE(script.commands.empty());
+    EXPECT_EQ(script.error->line, bad.line);
+    EXPECT_NE(script.error->problem.find(bad.problem), std::string::npos) << script.error->problem;
+    EXPECT_EQ(automation::describe(*script.error).rfind("script:" + std::to_string(bad.line) + ": ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, BadLines,
+    testing::Values(BadScript{"wait 1\njump 3", 2, "unknown command \"jump\""},
+                    BadScript{"TAP 1 2", 1, "unknown command"},
+                    BadScript{"wait", 1, "wait needs one number"},
+                    BadScript{"wait abc", 1, "\"abc\""},
+                    BadScript{"wait -1", 1, "0 or more"},
+                    BadScript{"wait nan", 1, "\"nan\""},
+                    BadScript{"wait 1 2", 1, "wait needs one number"},
+                    BadScript{"tap", 1, "tap needs X Y"},
+                    BadScript{"tap 5", 1, "tap needs X Y"},
+                    BadScript{"tap 1 2 3", 1, "tap needs X Y"},
+                    BadScript{"tap x 2", 1, "bad number \"x\""},
+                    BadScript{"tap @a 1", 1, "tap needs X Y"},
+                    BadScript{"tap @a//b", 1, "bad node path"},
+                    BadScript{"down @a/", 1, "bad node path"},
+                    BadScript{"move", 1, "move needs"},
+                    BadScript{"up 1 2 3 4", 1, "up needs"},
+                    BadScript{"drag @a", 1, "drag needs @from @to"},
+                    BadScript{"drag 1 2 3 4", 1, "drag needs @from @to"},
+                    BadScript{"drag @a @b 0", 1, "steps must be a whole number"},
+                    BadScript{"drag @a @b 2.5", 1, "steps must be a whole number"},
+                    BadScript{"rub @a @b", 1, "rub needs @from @over N"},
+                    BadScript{"rub @a @b lots", 1, "whole number"},
+                    BadScript{"back now", 1, "back takes nothing"},
+                    BadScript{"shot", 1, "shot needs one name"},
+                    BadScript{"shot ../../etc/passwd", 1, "shot needs one name"},
+                    BadScript{"shot .hidden", 1, "shot needs one name"},
+                    BadScript{"shot a b", 1, "shot needs one name"},
+                    BadScript{"dump", 1, "dump needs one @path"},
+                    BadScript{"dump LoadingBar_0", 1, "dump needs one @path"},
+                    BadScript{"reply", 1, "reply needs a message name"},
+                    BadScript{"reply a b c", 1, "reply needs a message name"},
+                    BadScript{"reply-raw   ", 1, "reply-raw needs the text"},
+                    BadScript{"wait 1\n\n# fine\ntap 1 2\nwait x", 5, "\"x\""}));
+
+}  // namespace
