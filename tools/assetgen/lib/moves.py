@@ -50,12 +50,12 @@ def girl_dance0(tl, rig, start, prefix="", unit=1.0):
     tl.track(p("MainBone"), "position", bounce)
     # Left hand up and waving from 0.5 s to 3.2 s.
     tl.track(p("leftHandBone1"), "rotation",
-             [(start, 0, "cubicOut"), (start + 30, 150, INOUT), (start + 190, 150, INOUT),
+             [(start, 0, "cubicOut"), (start + 30, 135, INOUT), (start + 190, 135, INOUT),
               (start + 225, 0)])
-    wave = [(start, 0, INOUT), (start + 30, 10, INOUT)]
+    wave = [(start, 0, INOUT), (start + 30, -5, INOUT)]
     f, k = start + 45, 0
     while f < start + 190:
-        wave.append((f, 35 if k % 2 == 0 else -5, INOUT))
+        wave.append((f, -35 if k % 2 == 0 else 5, INOUT))
         f += 15
         k += 1
     wave += [(start + 200, 0, INOUT), (start + n, 0)]
@@ -85,11 +85,11 @@ def girl_dance1(tl, rig, start, prefix="", unit=1.0):
              [(start, (u, u), INOUT), (start + 18, (-u, u), INOUT), (start + 36, (u, u)),
               (start + n, (u, u))])
     tl.track(p("leftHandBone1"), "rotation",
-             [(start, 0, INOUT), (start + 30, 45, INOUT), (start + 60, 165, INOUT),
-              (start + 140, 165, INOUT), (start + n, 0)])
+             [(start, 0, INOUT), (start + 30, 45, INOUT), (start + 60, 128, INOUT),
+              (start + 140, 128, INOUT), (start + n, 0)])
     tl.track(p("RightHandBone1"), "rotation",
-             [(start, 0, INOUT), (start + 30, -45, INOUT), (start + 60, -165, INOUT),
-              (start + 140, -165, INOUT), (start + n, 0)])
+             [(start, 0, INOUT), (start + 30, -45, INOUT), (start + 60, -128, INOUT),
+              (start + 140, -128, INOUT), (start + n, 0)])
     tl.track(p("leftHandBone2"), "rotation",
              [(start, 0, INOUT), (start + 60, 20, INOUT), (start + 80, 35, INOUT),
               (start + 100, 15, INOUT), (start + 120, 35, INOUT), (start + 150, 0, INOUT),

@@ -24,7 +24,7 @@ TITLE_AT = (326, 498)
 TITLE_SCALE = 0.78
 PLAY_AT = (326, 282)
 MORE_AT = (326, 160)
-MOON_AT = (560, 96)         # picture points, y down
+MOON_AT = (150, 110)        # moonlight centre, picture points, y down
 WHEEL_AT = (548, 372)
 
 STARS = (((64, 610), 0.7), ((200, 628), 0.45), ((470, 600), 0.55), ((612, 470), 0.5),
@@ -33,6 +33,7 @@ BOKEH = (((120, 300), 70, P.PINK), ((470, 420), 54, P.LAVENDER), ((600, 200), 64
          ((880, 300), 80, P.PINK), ((250, 590), 48, P.MINT), ((820, 150), 58, P.PEACH),
          ((40, 150), 60, P.LAVENDER), ((540, 560), 40, P.PEACH))
 LOOP = 240                  # mainAni, 4 s
+BOKEH_HIGH = 80
 
 
 def build(tree):
@@ -65,7 +66,7 @@ def build(tree):
     bokeh = root.add(L.Node(name="bokeh", size=(W_, H_), z=2))
     for i, (at, r, colour) in enumerate(BOKEH):
         bokeh.add(L.sprite("bokeh%d" % i, FOLDER + "bokeh.png", at, scale=r / 50.0,
-                           color=[int(c * 255) for c in P.lighter(colour, 0.2)], opacity=120))
+                           color=[int(c * 255) for c in colour], opacity=BOKEH_HIGH))
     lights = root.add(L.Node(name="lights", size=(W_, H_), z=2))
     for i, (x, y) in enumerate(bulbs()):
         lights.add(L.sprite("glow%d" % i, FOLDER + "bulbGlow.png", (x, H_ - y),
@@ -202,26 +203,11 @@ def background():
     for _ in range(70):
         x, y = rng.uniform(0, W_), rng.uniform(0, 260)
         D.glow_dot(ctx, x, y, rng.uniform(1.4, 3.2), alpha=rng.uniform(0.45, 0.9))
-    # The moon with her glow.
+    # Moonlight from above the title (the title carries the moon itself).
     mx, my = MOON_AT
-    ctx.set_source(D.radial(mx, my, 10, 150, [(0, P.WHITE, 0.45), (0.4, P.MOON, 0.18),
+    ctx.set_source(D.radial(mx, my, 10, 220, [(0, P.WHITE, 0.3), (0.4, P.MOON, 0.12),
                                              (1, P.MOON, 0.0)]))
     ctx.paint()
-    ctx.save()
-    ctx.translate(mx, my)
-    ctx.rotate(math.radians(-24))
-    D.crescent_fill(ctx, 0, 0, 40, D.linear(0, -40, 0, 40, [(0, P.lighter(P.MOON, 0.5)),
-                                                             (1, P.mix(P.MOON, P.PEACH, 0.6))]),
-                    bite=0.5)
-    ctx.set_line_width(2.4)
-    D.rgba(ctx, P.PLUM)
-    ctx.new_path()
-    ctx.arc(-20, -1, 4.5, math.radians(20), math.radians(160))
-    ctx.stroke()
-    D.ellipse(ctx, -19, 10, 5, 3)
-    D.rgba(ctx, P.BLUSH, 0.55)
-    ctx.fill()
-    ctx.restore()
     D.bokeh(ctx, W_, H_, seed=12, count=12, r_min=30, r_max=90, alpha=(0.1, 0.24),
             area=(0, 60, W_, horizon))
     # Far skyline, a Ferris wheel, then the near skyline with lit windows.
@@ -406,7 +392,7 @@ def ambient_timeline():
         tl.track("bokeh/bokeh%d" % i, "position",
                  [(0, (x, y), M.INOUT), (half, (x + dx, y + dy), M.INOUT), (LOOP, (x, y))])
         tl.track("bokeh/bokeh%d" % i, "opacity",
-                 [(0, 120, M.INOUT), (half, 50 + (i * 23) % 60, M.INOUT), (LOOP, 120)])
+                 [(0, BOKEH_HIGH, M.INOUT), (half, 25 + (i * 13) % 30, M.INOUT), (LOOP, BOKEH_HIGH)])
     for i in range(len(bulbs())):
         a, b = (255, 90) if i % 2 == 0 else (90, 255)
         tl.track("lights/glow%d" % i, "opacity",
