@@ -9,8 +9,9 @@ is applied at --frame as a go-to-and-pause would. A screen that runs other timel
 or moves nodes in code, or stacks panels, is shown with:
 
     --run title=title.csb@100      the timeline of title.csb at frame 100, on node "title"
-    --move text/Sprite_1=0,80      a node moved by the code at set-up
     --overlay mainAd.csb@24        another layout (design-sized root) drawn on top, at a frame
+    --move text/Sprite_1=0,80      a node moved by the code at set-up (in the first layer
+                                   that has it, overlays included)
 """
 import argparse
 import json
@@ -137,18 +138,21 @@ def main():
         if node is None:
             sys.exit("preview: no node %s" % node_path)
         apply_timeline(node, load(a.root, name)["_timeline"], float(frame or 0))
-    for spec in a.move:
-        node_path, delta = spec.split("=", 1)
-        node = find(root, node_path)
-        dx, dy = (float(v) for v in delta.split(","))
-        x, y = node.get("position", [0, 0])
-        node["position"] = [x + dx, y + dy]
     layers = [root]
     for spec in a.overlay:
         name, _, frame = spec.partition("@")
         layer = load(a.root, name)
         apply_timeline(layer, layer["_timeline"], float(frame or 0))
         layers.append(layer)
+    for spec in a.move:
+        # The code's own moves, on the first layer that has the node.
+        node_path, delta = spec.split("=", 1)
+        node = next((n for n in (find(layer, node_path) for layer in layers) if n), None)
+        if node is None:
+            sys.exit("preview: no node %s" % node_path)
+        dx, dy = (float(v) for v in delta.split(","))
+        x, y = node.get("position", [0, 0])
+        node["position"] = [x + dx, y + dy]
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(DESIGN_W * a.scale), int(DESIGN_H * a.scale))
     ctx = cairo.Context(surf)
     ctx.set_source_rgb(*[float(v) for v in a.backdrop.split(",")])

@@ -31,6 +31,13 @@ public:
     virtual void endFrame() = 0;
     /// Writes the last drawn frame as a PNG file; false when that fails.
     virtual bool savePng(const std::string& path) = 0;
+    /// The same picture stretched to `width` x `height` pixels (back ends that cannot scale
+    /// write it as it is).
+    virtual bool savePngScaled(const std::string& path, int width, int height) {
+        (void)width;
+        (void)height;
+        return savePng(path);
+    }
 };
 
 /// Helper for sprites and particles: the quad of a picture of `size` points, mapped by `world`.

@@ -33,7 +33,14 @@ void drawFrame() {
     renderer.beginFrame(Color3B{0, 0, 0});
     director.draw(renderer);
     renderer.endFrame();
-    director.finishCaptures([&renderer](const std::string& path) { return renderer.savePng(path); });
+    // A photo is the whole design area at the pictures' own resolution, whatever the screen, so it
+    // fits the snapshot frame the same way on every device and is never stretched.
+    const Size design = director.getDesignSize();
+    const int width = static_cast<int>(design.width * kContentScale);
+    const int height = static_cast<int>(design.height * kContentScale);
+    director.finishCaptures([&renderer, width, height](const std::string& path) {
+        return renderer.savePngScaled(path, width, height);
+    });
 }
 
 }  // namespace engine

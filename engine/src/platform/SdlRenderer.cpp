@@ -38,7 +38,7 @@ Size SdlRenderer::outputSize() const {
 void SdlRenderer::beginFrame(Color3B clear) {
     batchVertices_.clear();
     batchIndices_.clear();
-    checkedHandle_ = nullptr;
+    checkedTexture_ = nullptr;
     const Size design = Director::instance().getDesignSize();
     const Size out = outputSize();
     scaleX_ = design.width > 0 ? out.width / design.width : 1;
@@ -50,12 +50,11 @@ void SdlRenderer::beginFrame(Color3B clear) {
 
 SDL_Texture* SdlRenderer::usableTexture(Texture* texture) {
     if (!texture || !texture->handle()) return nullptr;
-    const void* handle = texture->handle();
-    if (handle != checkedHandle_) {
-        if (!textures_->owns(handle)) return nullptr;
-        checkedHandle_ = handle;
+    if (texture != checkedTexture_) {
+        if (!textures_->owns(texture)) return nullptr;
+        checkedTexture_ = texture;
     }
-    return static_cast<SDL_Texture*>(const_cast<void*>(handle));
+    return static_cast<SDL_Texture*>(texture->handle());
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
@@ -64,7 +63,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     SDL_Texture* sdlTexture = usableTexture(texture);
     if (texture && texture->handle() && !sdlTexture) {
         if (!toldStale_) {
-            logLine("platform", "%s was loaded by a view that is closed; not drawn",
+            logLine("platform", "picture %s belongs to another view (a closed one?); not drawn",
                     texture->path().c_str());
             toldStale_ = true;
         }
@@ -171,6 +170,31 @@ bool SdlRenderer::savePng(const std::string& path) {
     const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
     if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(frame);
+    return saved;
+}
+
+bool SdlRenderer::savePngScaled(const std::string& path, int width, int height) {
+    flush();
+    SDL_Surface* frame = keptFrame_ ? std::exchange(keptFrame_, nullptr) : readFrame();
+    if (!frame) {
+        logLine("platform", "cannot read the frame back for %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    if (frame->w == width && frame->h == height) {
+        const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+        if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
+        SDL_FreeSurface(frame);
+        return saved;
+    }
+    // Bilinear stretching works on 32-bit pixels only.
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(frame);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
+    if (saved) saved = IMG_SavePNG(scaled, path.c_str()) == 0;
+    if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
+    if (source) SDL_FreeSurface(source);
+    if (scaled) SDL_FreeSurface(scaled);
     return saved;
 }
 

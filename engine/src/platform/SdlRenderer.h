@@ -28,6 +28,7 @@ public:
     void fillRect(const Rect& r, Color3B color, std::uint8_t opacity) override;
     void endFrame() override;
     bool savePng(const std::string& path) override;
+    bool savePngScaled(const std::string& path, int width, int height) override;
 
     /// Output size in pixels.
     Size outputSize() const;
@@ -48,7 +49,8 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = Blend::Alpha;
 
-    const void* checkedHandle_ = nullptr;  // the last texture found live, to skip the lookup
+    // The last texture found live, to skip the lookup; pictures are not freed while a frame draws.
+    const Texture* checkedTexture_ = nullptr;
     bool toldStale_ = false;
     SDL_Surface* keptFrame_ = nullptr;     // a window's frame kept for a capture before present
 };

@@ -16,14 +16,18 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
     // Pictures are made at twice their size in points: linear filtering keeps them smooth at any
     // window size.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    self->live_.insert(texture);
+    // The engine texture is known only once made; its freeing needs it to leave the live set.
+    auto made = std::make_shared<const Texture*>(nullptr);
     std::weak_ptr<SdlTextures> owner = self;
-    return Texture::createFromHandle(texture, w, h, fullPath, [owner](void* handle) {
+    Texture* engineTexture = Texture::createFromHandle(texture, w, h, fullPath, [owner, made](void* handle) {
         auto textures = owner.lock();
-        if (!textures || !textures->owns(handle)) return;  // went with its renderer
-        textures->live_.erase(handle);
+        if (!textures || !textures->renderer_) return;  // went with its renderer
+        textures->live_.erase(*made);
         SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
     });
+    *made = engineTexture;
+    self->live_.insert(engineTexture);
+    return engineTexture;
 }
 
 void installTextureLoader(const std::shared_ptr<SdlTextures>& textures) {

@@ -14,8 +14,9 @@ namespace engine::platform {
 class SdlTextures {
 public:
     explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    /// Whether `handle` is a live texture of this renderer.
-    bool owns(const void* handle) const { return renderer_ && live_.count(handle) != 0; }
+    /// Whether `texture` is a live texture of this renderer. Engine textures are asked, not SDL
+    /// handles: a new renderer may hand out the address of a texture that died with the old one.
+    bool owns(const Texture* texture) const { return renderer_ && live_.count(texture) != 0; }
     /// The renderer is going away: its textures die with it.
     void close() { renderer_ = nullptr; live_.clear(); }
 
@@ -25,7 +26,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    std::unordered_set<const void*> live_;
+    std::unordered_set<const Texture*> live_;
 };
 
 /// Makes `textures` the loader of the texture cache, dropping what the cache held from before.

@@ -145,7 +145,7 @@ private:
     }
 
     Vec2 toDesign(int x, int y) const {
-        auto* view = static_cast<platform::SdlView*>(currentView());
+        auto* view = dynamic_cast<platform::SdlView*>(currentView());
         const Size window = view ? view->windowSize() : director_.getFrameSize();
         return windowToDesign(Vec2(float(x), float(y)), window, director_.getDesignSize());
     }

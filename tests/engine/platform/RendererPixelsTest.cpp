@@ -186,10 +186,11 @@ TEST_P(RendererPixels, PicturesOfAClosedViewAreSkippedNotTouched) {
     scene->addChild(kept.get());
     addSprite(scene, red, {700, 320}, 4);  // loaded again by the new view
 
+    drawFrame();
     auto shot = frame();
     EXPECT_PRED2(closeTo, shot->at(200, 320), kBlack);
     EXPECT_PRED2(closeTo, shot->at(700, 320), kRed);
-    EXPECT_EQ(linesContaining("closed"), 1u);
+    EXPECT_EQ(linesContaining("belongs to another view"), 1u) << "told once, not every frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererPixels, ::testing::Values(false, true),

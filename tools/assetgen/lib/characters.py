@@ -24,7 +24,7 @@ import math
 
 from . import draw as D
 from . import palette as P
-from .rig import Bone, Piece, Rig, limb, mirror
+from .rig import Bone, Piece, Rig, limb
 
 SKIN = P.hex_rgb("#ffe3d1")
 SKIN_SHADE = P.hex_rgb("#f7c4b0")

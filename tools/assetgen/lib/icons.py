@@ -162,10 +162,24 @@ def _keyhole(ctx, base, go):
 PRIVACY = [("fill", _shield), ("detail", _keyhole)]
 
 
+_REPLAY_R, _REPLAY_Y = 0.6, 0.1
+_REPLAY_FROM, _REPLAY_TO = -40.0, 245.0     # degrees, clockwise on screen; the gap is on top
+
+
 def _replay_arc(ctx):
     ctx.new_sub_path()
-    ctx.arc(0, 0.06, 0.64, math.radians(-60), math.radians(215))
+    ctx.arc(0, _REPLAY_Y, _REPLAY_R, math.radians(_REPLAY_FROM), math.radians(_REPLAY_TO))
 
 
-REPLAY = [("line", _replay_arc, 0.3),
-          ("fill", _poly([(0.12, -0.86), (0.62, -0.52), (0.06, -0.18)]))]
+def _replay_head():
+    """The arrow's head at the arc's end, pointing on round the circle."""
+    a = math.radians(_REPLAY_TO)
+    ex, ey = _REPLAY_R * math.cos(a), _REPLAY_Y + _REPLAY_R * math.sin(a)
+    tx, ty = -math.sin(a), math.cos(a)          # the way the arc runs
+    nx, ny = math.cos(a), math.sin(a)           # outwards
+    back = (ex - tx * 0.08, ey - ty * 0.08)
+    return _poly([(ex + tx * 0.56, ey + ty * 0.56), (back[0] + nx * 0.42, back[1] + ny * 0.42),
+                  (back[0] - nx * 0.42, back[1] - ny * 0.42)])
+
+
+REPLAY = [("line", _replay_arc, 0.3), ("fill", _replay_head())]

@@ -166,13 +166,3 @@ def limb(ctx, p0, p1, w0, w1, bulge=0.0):
                  x0 - nx * r0, y0 - ny * r0)
     ctx.arc_negative(x0, y0, r0, a0 + math.pi, a0)
     ctx.close_path()
-
-
-def mirror(fn):
-    """Draws `fn` flipped left to right about x = 0 (the figure's centre line)."""
-    def drawn(ctx):
-        ctx.save()
-        ctx.scale(-1, 1)
-        fn(ctx)
-        ctx.restore()
-    return drawn

@@ -62,32 +62,33 @@ def privacy_card():
     W.card(ctx, m, m, CARD_W - 2 * m, CARD_H - 2 * m, r=34, top=P.WHITE,
            bottom=P.lighter(P.LAVENDER, 0.72))
     # Header band with the shield and the title.
-    D.rounded_rect(ctx, m + 14, m + 14, CARD_W - 2 * m - 28, 74, 24)
-    ctx.set_source(D.linear(0, m + 14, 0, m + 88, [(0, P.lighter(P.MINT, 0.45)),
+    D.rounded_rect(ctx, m + 14, m + 14, CARD_W - 2 * m - 28, 66, 24)
+    ctx.set_source(D.linear(0, m + 14, 0, m + 80, [(0, P.lighter(P.MINT, 0.45)),
                                                    (1, P.lighter(P.MINT, 0.1))]))
     ctx.fill()
-    I.draw_glyph(ctx, I.PRIVACY, CARD_W / 2 - 96, m + 51, 22, P.MINT)
-    D.outlined_text(ctx, "Privacy", CARD_W / 2 + 22, m + 51, 40, P.WHITE, outline=3)
+    I.draw_glyph(ctx, I.PRIVACY, CARD_W / 2 - 92, m + 47, 20, P.MINT)
+    D.outlined_text(ctx, "Privacy", CARD_W / 2 + 22, m + 47, 36, P.WHITE, outline=3)
     # The notes, each after a little heart.
-    D.font(ctx, 20, "Quicksand")
-    y = m + 112
+    size, step = 19, 25
+    D.font(ctx, size, "Quicksand")
+    y = m + 98
     for note in PRIVACY_NOTES:
         lines = W.wrap(ctx, note, CARD_W - 2 * m - 120)
-        D.heart(ctx, m + 54, y + 13, 16)
+        D.heart(ctx, m + 54, y + 12, 15)
         D.fill_outlined(ctx, P.PINK, outline=1.8)
-        D.font(ctx, 20, "Quicksand")
+        D.font(ctx, size, "Quicksand")
         D.rgba(ctx, P.PLUM)
         fe = ctx.font_extents()
         for k, text in enumerate(lines):
-            ctx.move_to(m + 76, y + fe[0] + k * 27)
+            ctx.move_to(m + 76, y + fe[0] + k * step)
             ctx.show_text(text)
-        y += len(lines) * 27 + 14
+        y += len(lines) * step + 10
     return pic
 
 
 def link_text(label):
-    D_ = D.Picture(300, 36)
-    ctx = D_.ctx
+    pic = D.Picture(300, 36)
+    ctx = pic.ctx
     D.font(ctx, 20, "Quicksand")
     ext = ctx.text_extents(label)
     x = 150 - ext.x_advance / 2
@@ -99,7 +100,7 @@ def link_text(label):
     ctx.line_to(x + ext.x_advance, 28)
     ctx.set_line_width(1.6)
     ctx.stroke()
-    return D_
+    return pic
 
 
 def promo_card():
@@ -189,9 +190,10 @@ def sad_moon():
 
 # ----- layouts -----
 
-def _dim(name):
+def _dim(name, z=0):
+    """A black veil over the screen, hidden until a timeline fades it in."""
     return L.sprite(name, "misc/black.png", (W_ / 2, H_ / 2), scale=(9.8, 6.6), opacity=0,
-                    visible=False)
+                    visible=False, z=z)
 
 
 def main_ad_layout():
@@ -202,13 +204,13 @@ def main_ad_layout():
                             opacity=0, z=1))
     new.add(L.sprite("newAppImages", FOLDER + "newApps.png", (48, -30)))
     root.add(L.sprite("privacyBtn", FOLDER + "privacyBtn.png", PRIVACY_AT, z=2))
-    root.add(_dim("dim")).z = 3
+    root.add(_dim("dim", z=3))
     modal = root.add(L.Node(name="modal", position=MODAL_CLOSED, size=(W_, H_), z=4))
     modal.add(L.sprite("card", FOLDER + "privacyCard.png", CARD_AT))
     x0, y1 = CARD_AT[0] - CARD_W / 2, CARD_AT[1] + CARD_H / 2
     modal.add(L.sprite("cross", "misc/cross.png", (x0 + CARD_W - 34, y1 - 34), scale=0.8))
-    modal.add(L.sprite("link", FOLDER + "privacyLink.png", (474, 232)))
-    modal.add(L.sprite("btnOk", FOLDER + "okBtn.png", (480, 166)))
+    modal.add(L.sprite("link", FOLDER + "privacyLink.png", (474, 226)))
+    modal.add(L.sprite("btnOk", FOLDER + "okBtn.png", (480, 162)))
 
     tl = L.Timeline(60)
     tl.animation("policyInComing", 0, 24).animation("policyOutGoing", 30, 54)
