@@ -59,10 +59,11 @@ TEST_P(Capture, WritesTheNextDrawnFrame) {
     EXPECT_EQ(result->path, path);
     Picture shot(path);
     ASSERT_TRUE(shot.loaded());
-    EXPECT_EQ(shot.width(), 480);
-    EXPECT_EQ(shot.height(), 320);
-    EXPECT_PRED2(closeTo, shot.at(240, 160), Rgb({0, 255, 0}));
-    EXPECT_PRED2(closeTo, shot.at(10, 10), Rgb({0, 0, 0}));
+    // A photo is the design area at the pictures' resolution, whatever the screen's size.
+    EXPECT_EQ(shot.width(), 1920);
+    EXPECT_EQ(shot.height(), 1280);
+    EXPECT_PRED2(closeTo, shot.at(960, 640), Rgb({0, 255, 0}));
+    EXPECT_PRED2(closeTo, shot.at(20, 20), Rgb({0, 0, 0}));
 }
 
 TEST_P(Capture, UnwritablePathAnswersFalse) {
