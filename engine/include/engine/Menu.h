@@ -53,7 +53,7 @@ protected:
     /// The item shown pressed under the finger (retained while held); nullptr lets go.
     void hold(MenuImageItem* item);
     bool enabled_ = true;
-    TouchListener* listener_ = nullptr;
+    RefPtr<TouchListener> listener_;  // kept alive: a removeAll elsewhere must not leave it dangling
     MenuImageItem* held_ = nullptr;
 };
 

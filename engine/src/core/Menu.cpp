@@ -100,8 +100,8 @@ void Menu::onEnter() {
 
 void Menu::onExit() {
     if (listener_) {
-        Director::instance().getEventDispatcher().remove(listener_);
-        listener_ = nullptr;
+        Director::instance().getEventDispatcher().remove(listener_.get());
+        listener_ = RefPtr<TouchListener>();
     }
     hold(nullptr);
     Layer::onExit();

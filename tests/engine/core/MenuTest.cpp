@@ -109,3 +109,18 @@ TEST_F(MenuTap, ListensOnlyWhileRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene that leaves removes every listener before its fade; its menu then exits with the
+// scene, and must not touch the listener the dispatcher already let go.
+TEST_F(MenuTap, ExitsCleanlyAfterEveryListenerWasRemoved) {
+    director().getEventDispatcher().removeAll();
+    engine::autoreleasePool::drain();
+    menu->removeFromParent();
+    engine::autoreleasePool::drain();
+    tap({100, 100}, {100, 100});
+    EXPECT_EQ(taps, 0);
+}
+
+}  // namespace
