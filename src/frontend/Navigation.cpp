@@ -3,7 +3,6 @@
 // The activities still to come. Each moves into its own scene's source when it lands.
 namespace frontend {
 
-engine::Scene* dressUpScene() { return nullptr; }
 engine::Scene* makeUpScene() { return nullptr; }
 engine::Scene* nailSalonScene() { return nullptr; }
 engine::Scene* eatingScene() { return nullptr; }

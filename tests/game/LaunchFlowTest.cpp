@@ -77,25 +77,29 @@ TEST_F(LaunchFlow, TheBarIsFullSixPointSixSecondsAfterTheSplashStarts) {
     launchToSplash();
     forgetStory();
     frames(kLoadingFrames - 1);
-    EXPECT_EQ(linesSaying(kStaysLine), 0) << "full before its time";
+    EXPECT_FALSE(timeOf("scene MainMenu")) << "full before its time";
     EXPECT_FALSE(engine::Settings::instance().readBool("touchState", true)) << "the gate stays closed while loading";
 
     frames(1);
-    EXPECT_EQ(linesSaying(kStaysLine), 1);
+    const auto menu = timeOf("scene MainMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_NEAR(*menu, 0.4 + 6.6, 1e-9);
     EXPECT_TRUE(engine::Settings::instance().readBool("touchState", false));
     const auto opened = timeOf("set touchState=true");
     ASSERT_TRUE(opened);
     EXPECT_NEAR(*opened, 0.4 + 6.6, 1e-9);
 }
 
-TEST_F(LaunchFlow, WithoutAMainMenuTheSplashStaysAndSaysSoOnce) {
+TEST_F(LaunchFlow, TheFullBarOpensTheMainMenuOnceThroughAFade) {
     launchToSplash();
     frames(kLoadingFrames);
+    EXPECT_EQ(runningSceneName(), "MainMenu");
+    EXPECT_TRUE(engine::Director::instance().isInTransition()) << "a fade, not a cut";
     forgetStory();
     advance(10);
-    EXPECT_EQ(runningSceneName(), "Splash");
-    EXPECT_TRUE(logLines().empty());
-    EXPECT_TRUE(storyOf({"set", "send", "scene"}).empty()) << "no further loading steps";
+    EXPECT_EQ(runningSceneName(), "MainMenu");
+    EXPECT_EQ(linesSaying(kStaysLine), 0);
+    EXPECT_TRUE(storyOf({"scene"}).empty()) << "no further loading steps, no second switch";
 }
 
 TEST_F(LaunchFlow, SoundAndTouchAreOnAfterAnyLaunch) {

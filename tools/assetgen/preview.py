@@ -12,6 +12,12 @@ or moves nodes in code, or stacks panels, is shown with:
     --overlay mainAd.csb@24        another layout (design-sized root) drawn on top, at a frame
     --move text/Sprite_1=0,80      a node moved by the code at set-up (in the first layer
                                    that has it, overlays included)
+    --place boy=515,330,0.38       a node put at a position (and scale) by the code
+    --image girl/MainBone/BodyBone/faceBone/hairBone/crown=dressUp/item_0/2.png
+                                   a sprite given another picture by the code, and shown
+    --hide grid                    a node hidden by the code (--show shows one)
+    --wear 1/3                     dress-up: item 3 of category 1 put on its character, every
+                                   picture of it on its part (as the wardrobe does)
 """
 import argparse
 import json
@@ -115,7 +121,7 @@ def load(root_dir, name):
     return root
 
 
-def main():
+def parser():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True, help="asset root")
     p.add_argument("--layout", required=True, help="layout asset name")
@@ -127,8 +133,31 @@ def main():
     p.add_argument("--run", action="append", default=[], metavar="NODE=LAYOUT@FRAME")
     p.add_argument("--move", action="append", default=[], metavar="NODE=DX,DY")
     p.add_argument("--overlay", action="append", default=[], metavar="LAYOUT@FRAME")
+    p.add_argument("--place", action="append", default=[], metavar="NODE=X,Y[,SCALE]")
+    p.add_argument("--image", action="append", default=[], metavar="NODE=PICTURE")
+    p.add_argument("--show", action="append", default=[], metavar="NODE")
+    p.add_argument("--hide", action="append", default=[], metavar="NODE")
+    p.add_argument("--wear", action="append", default=[], metavar="CATEGORY/ITEM")
     p.add_argument("--out", required=True)
-    a = p.parse_args()
+    return p
+
+
+def main(argv=None):
+    a = parser().parse_args(argv)
+    render(a).write_to_png(a.out)
+
+
+def worn(spec):
+    """(node path, picture) pairs that put dress-up item "c/i" on its character."""
+    from screens import dressup, dressup_items
+    c, i = (int(v) for v in spec.split("/"))
+    rig = dressup.rigs()[0 if c < 3 else 1]
+    who = "girl/" if c < 3 else "boy/"
+    return [(who + rig.path(part), picture) for part, picture, _ in dressup_items.parts(c, i)]
+
+
+def render(a):
+    """The picture the options describe, as a cairo surface."""
     root = load(a.root, a.layout)
     apply_timeline(root, root["_timeline"], a.frame)
     for spec in a.run:
@@ -153,6 +182,34 @@ def main():
         dx, dy = (float(v) for v in delta.split(","))
         x, y = node.get("position", [0, 0])
         node["position"] = [x + dx, y + dy]
+
+    def code_node(node_path):
+        node = next((n for n in (find(layer, node_path) for layer in layers) if n), None)
+        if node is None:
+            sys.exit("preview: no node %s" % node_path)
+        return node
+
+    for spec in a.place:
+        node_path, values = spec.split("=", 1)
+        node = code_node(node_path)
+        v = [float(x) for x in values.split(",")]
+        node["position"] = v[:2]
+        if len(v) > 2:
+            node["scale"] = v[2]
+    for spec in a.image:
+        node_path, picture = spec.split("=", 1)
+        node = code_node(node_path)
+        node["image"] = picture
+        node["visible"] = True
+    for spec in a.wear:
+        for node_path, picture in worn(spec):
+            node = code_node(node_path)
+            node["image"] = picture
+            node["visible"] = True
+    for node_path in a.show:
+        code_node(node_path)["visible"] = True
+    for node_path in a.hide:
+        code_node(node_path)["visible"] = False
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(DESIGN_W * a.scale), int(DESIGN_H * a.scale))
     ctx = cairo.Context(surf)
     ctx.set_source_rgb(*[float(v) for v in a.backdrop.split(",")])
@@ -163,7 +220,7 @@ def main():
     renderer = Renderer(a.root, a.percent, a.marks)
     for layer in layers:
         renderer.node(ctx, layer, 1.0)
-    surf.write_to_png(a.out)
+    return surf
 
 
 if __name__ == "__main__":

@@ -716,8 +716,26 @@ def _shoe(ctx, side):
     D.fill_outlined(ctx, P.PINK, outline=1.5)
 
 
+# Frames for the parts that the dress-up items replace (canvas points: x, y, w, h), roomy enough
+# for the biggest crown, gown, sleeve and bag drawn in them. Rigs built with `item_frames` use
+# them; the other screens keep the parts cropped to their ink.
+GIRL_ITEM_FRAMES = {
+    "crown": (-86, -612, 172, 118),
+    "dress1": (-84, -342, 168, 124),
+    "dress2": (-176, -268, 352, 256),
+    "leftHand1": (-108, -352, 100, 122),
+    "leftuppercloth": (-108, -352, 100, 122),
+    "RightHand1": (8, -352, 100, 122),
+    "HandBag": (10, -228, 110, 116),
+}
+
+
 @functools.lru_cache(maxsize=None)
-def girl():
+def girl(zoom=1.0, folder="characters/girl", item_frames=False):
+    """Mia's rig. `zoom`, `folder` and `item_frames` make the large dress-up copy of her (its
+    own pictures, with the item parts in GIRL_ITEM_FRAMES)."""
+    frames = dict(GIRL_ITEM_FRAMES) if item_frames else {"dress1": DRESS1_FRAME,
+                                                         "dress2": DRESS2_FRAME}
     face = Bone("faceBone", (0.0, G_SHOULDER_Y - 8), [
         Piece("hairBack", g_hair_back, pivot=(G_HEAD[0], G_HEAD[1] - 60)),
         Piece("face", g_face),
@@ -734,27 +752,30 @@ def girl():
             Piece("lip1Dummy", g_mouth, variants={"open": g_mouth_talk, "o": g_mouth_o})]),
         Bone("hairBone", (0.0, G_HEAD[1] - 60), [
             Piece("hairFront", g_hair_front),
-            Piece("crown", g_crown, visible=False)]),
+            Piece("crown", g_crown, visible=False, frame=frames.get("crown"))]),
     ])
     left_arm = Bone("leftHandBone1", (-G_SHOULDER, G_SHOULDER_Y), [
-        Piece("leftHand1", g_left_arm1),
+        Piece("leftHand1", g_left_arm1, frame=frames.get("leftHand1")),
         Bone("leftHandBone2", G_ELBOW[0], [Piece("leftHand2", g_left_arm2)]),
-        Piece("leftuppercloth", g_left_cloth),
+        Piece("leftuppercloth", g_left_cloth, frame=frames.get("leftuppercloth")),
     ])
     right_arm = Bone("RightHandBone1", (G_SHOULDER, G_SHOULDER_Y), [
         Bone("RightHandBone2", G_ELBOW[1], [
             Piece("RightHand2", g_right_arm2),
             Bone("RightHandBone3", G_WRIST[1], [
                 Piece("RightHand3", g_right_hand),
-                Piece("HandBag", g_handbag, visible=False)]),
+                Piece("HandBag", g_handbag, visible=False,
+                      frame=frames.get("HandBag"))]),
         ]),
-        Piece("RightHand1", g_right_arm1),
+        Piece("RightHand1", g_right_arm1, frame=frames.get("RightHand1")),
     ])
     body = Bone("BodyBone", (0.0, G_WAIST_Y), [
         face,
         Piece("body", g_body),
-        Bone("DownDressBone", (0.0, G_WAIST_Y), [Piece("dress2", g_dress2, frame=DRESS2_FRAME)]),
-        Bone("upperDressBone", (0.0, G_WAIST_Y), [Piece("dress1", g_dress1, frame=DRESS1_FRAME)]),
+        Bone("DownDressBone", (0.0, G_WAIST_Y), [Piece("dress2", g_dress2,
+                                                       frame=frames["dress2"])]),
+        Bone("upperDressBone", (0.0, G_WAIST_Y), [Piece("dress1", g_dress1,
+                                                        frame=frames["dress1"])]),
         left_arm,
         right_arm,
     ])
@@ -767,7 +788,7 @@ def girl():
             Bone(name + "legBone2", G_ANKLE[i], [Piece(cap + "leg2", _sided(_shoe, side))]),
         ]))
     main = Bone("MainBone", (0.0, 0.0), legs + [body])
-    return Rig("characters/girl", main)
+    return Rig(folder, main, zoom=zoom)
 
 
 # ======================================================================================
@@ -1044,8 +1065,26 @@ def _b_shoe(ctx, side):
     ctx.stroke()
 
 
+# The boy's parts that the dress-up items replace: top, both sleeves (upper and lower), both
+# trouser legs (thigh and shin) and both shoes, in frames that hold the biggest of them.
+BOY_ITEM_FRAMES = {
+    "BodyPart3": (-84, -354, 168, 186),
+    "leftArm1": (-104, -352, 84, 112),
+    "leftArm2": (-104, -278, 74, 116),
+    "Leftleg1": (-62, -226, 66, 136),
+    "Leftleg2": (-64, -138, 68, 130),
+    "Leftleg3": (-84, -90, 88, 96),
+}
+for _name, (_x, _y, _w, _h) in list(BOY_ITEM_FRAMES.items()):
+    if _name != "BodyPart3":
+        _right = _name.replace("left", "Right").replace("Left", "Right")
+        BOY_ITEM_FRAMES[_right] = (-_x - _w, _y, _w, _h)
+
+
 @functools.lru_cache(maxsize=None)
-def boy():
+def boy(zoom=1.0, folder="characters/boy", item_frames=False):
+    """Leo's rig; `zoom`, `folder` and `item_frames` as for girl()."""
+    frames = BOY_ITEM_FRAMES if item_frames else {}
     face = Bone("faceBone", (0.0, B_SHOULDER_Y - 8), [
         Piece("hairBack", b_hair_back),
         Piece("face", b_face),
@@ -1061,10 +1100,12 @@ def boy():
         i = 0 if side < 0 else 1
         arms.append(Bone(name + "ArmBone1", (side * B_SHOULDER, B_SHOULDER_Y), [
             Bone(name + "ArmBone2", B_ELBOW[i], [
-                Piece(name + "Arm2", _sided(_b_forearm, side))]),
-            Piece(name + "Arm1", _sided(_b_upper_arm, side)),
+                Piece(name + "Arm2", _sided(_b_forearm, side),
+                      frame=frames.get(name + "Arm2"))]),
+            Piece(name + "Arm1", _sided(_b_upper_arm, side), frame=frames.get(name + "Arm1")),
         ]))
-    body = Bone("BodyBone", (0.0, B_WAIST_Y), [face, Piece("BodyPart3", b_body)] + arms)
+    body = Bone("BodyBone", (0.0, B_WAIST_Y),
+                [face, Piece("BodyPart3", b_body, frame=frames.get("BodyPart3"))] + arms)
     legs = []
     for side, name in ((-1, "left"), (1, "Right")):
         i = 0 if side < 0 else 1
@@ -1072,13 +1113,13 @@ def boy():
         legs.append(Bone(name + "legBone1", B_HIP[i], [
             Bone(name + "legBone2", B_KNEE[i], [
                 Bone(name + "legBone3", B_ANKLE[i], [
-                    Piece(cap + "leg3", _sided(_b_shoe, side))]),
-                Piece(cap + "leg2", _sided(_b_shin, side)),
+                    Piece(cap + "leg3", _sided(_b_shoe, side), frame=frames.get(cap + "leg3"))]),
+                Piece(cap + "leg2", _sided(_b_shin, side), frame=frames.get(cap + "leg2")),
             ]),
-            Piece(cap + "leg1", _sided(_b_thigh, side)),
+            Piece(cap + "leg1", _sided(_b_thigh, side), frame=frames.get(cap + "leg1")),
         ]))
     main = Bone("MainBone", (0.0, 0.0), legs + [body])
-    return Rig("characters/boy", main)
+    return Rig(folder, main, zoom=zoom)
 
 
 def write_pictures(tree):

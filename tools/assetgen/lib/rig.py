@@ -48,14 +48,16 @@ def _ink(draw_fn):
 
 
 class Rig:
-    def __init__(self, folder, root):
-        """`folder` is where the part pictures live ("characters/girl"); `root` the top bone."""
-        self.folder, self.root = folder, root
+    def __init__(self, folder, root, zoom=1.0):
+        """`folder` is where the part pictures live ("characters/girl"); `root` the top bone.
+        `zoom` draws the figure that many times larger: pictures, frames and bone offsets grow
+        together (a scene that shows the characters big, or the same pictures at another size)."""
+        self.folder, self.root, self.zoom = folder, root, zoom
         self.parents = {}     # name -> path of names from the rig's top, for bones and pieces
         self.pieces = {}
         self._index(root, [])
         for piece in self.pieces.values():
-            piece.box = piece.frame or self._box(piece)
+            piece.box = self._zoomed(piece.frame) if piece.frame else self._box(piece)
 
     def _index(self, bone, trail):
         trail = trail + [bone.name]
@@ -69,13 +71,24 @@ class Rig:
                 self.parents[item.name] = trail + [item.name]
                 self.pieces[item.name] = item
 
-    @staticmethod
-    def _box(piece):
+    def _zoomed(self, frame):
+        """A fixed frame (canvas points) in picture points: whole points, so pixel sizes stay
+        even."""
+        if self.zoom == 1.0:
+            return frame
+        x, y, w, h = frame
+        z = self.zoom
+        x0, y0 = math.floor(x * z), math.floor(y * z)
+        return (x0, y0, math.ceil((x + w) * z) - x0, math.ceil((y + h) * z) - y0)
+
+    def _box(self, piece):
         x0 = y0 = math.inf
         x1 = y1 = -math.inf
         for fn in [piece.draw] + list(piece.variants.values()):
             x, y, w, h = _ink(fn)
             x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x + w), max(y1, y + h)
+        z = self.zoom
+        x0, y0, x1, y1 = x0 * z, y0 * z, x1 * z, y1 * z
         x0, y0 = math.floor(x0 - PAD), math.floor(y0 - PAD)
         return (x0, y0, math.ceil(x1 + PAD) - x0, math.ceil(y1 + PAD) - y0)
 
@@ -89,8 +102,13 @@ class Rig:
         return "/".join(self.parents[name])
 
     def frame(self, piece):
-        """(x, y, w, h) canvas points of a part's picture, y down."""
+        """(x, y, w, h) of a part's picture in picture points (canvas points times the zoom),
+        y down."""
         return self.pieces[piece].box
+
+    def point(self, x, y):
+        """Where canvas point (x, y) (y down) lies in the space of the rig's top bone (y up)."""
+        return (x * self.zoom, -y * self.zoom)
 
     # ----- pictures -----
 
@@ -99,6 +117,8 @@ class Rig:
         x, y, w, h = self.pieces[piece].box
         pic = D.Picture(w, h)
         pic.ctx.translate(-x, -y)
+        if self.zoom != 1.0:
+            pic.ctx.scale(self.zoom, self.zoom)
         draw_fn(pic.ctx)
         return pic
 
@@ -120,23 +140,27 @@ class Rig:
         return top
 
     def _bone_node(self, bone, parent_pivot, unit, show, hide):
+        z = self.zoom
         if parent_pivot is None:
             pos = (0, 0)
         else:
-            pos = (bone.pivot[0] - parent_pivot[0], parent_pivot[1] - bone.pivot[1])
+            pos = ((bone.pivot[0] - parent_pivot[0]) * z, (parent_pivot[1] - bone.pivot[1]) * z)
         node = L.Node(name=bone.name, position=pos, scale=unit if parent_pivot is None else 1)
         for item in bone.items:
             if isinstance(item, Bone):
                 node.add(self._bone_node(item, bone.pivot, 1.0, show, hide))
                 continue
             x, y, w, h = item.box
-            px, py = item.pivot if item.pivot else (x + w / 2.0, y + h / 2.0)
+            if item.pivot:
+                px, py = item.pivot[0] * z, item.pivot[1] * z
+            else:
+                px, py = x + w / 2.0, y + h / 2.0
             anchor = None
             if item.pivot:
                 anchor = ((px - x) / float(w), (y + h - py) / float(h))
             visible = (item.visible or item.name in show) and item.name not in hide
             node.add(L.sprite(item.name, self.image(item.name),
-                              (px - bone.pivot[0], bone.pivot[1] - py), anchor=anchor,
+                              (px - bone.pivot[0] * z, bone.pivot[1] * z - py), anchor=anchor,
                               visible=visible, opacity=item.opacity))
         return node
 

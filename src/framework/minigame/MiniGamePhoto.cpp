@@ -1,0 +1,77 @@
+#include "framework/minigame/MiniGameScene.h"
+
+#include "bridge/HostBridge.h"
+#include "bridge/Messages.h"
+#include "framework/Steps.h"
+
+#include <engine/Director.h>
+#include <engine/Files.h>
+#include <engine/Texture.h>
+
+namespace {
+
+constexpr const char* kCameraSound = "sounds/camera.mp3";
+constexpr const char* kCompletionSound = "sounds/completion.mp3";
+// Long enough that the snapshot is seen before a second photo can start.
+constexpr float kGateAfterPhoto = 3.5f;
+constexpr float kGateAfterFailedPhoto = 0.2f;
+
+std::string photoPath() { return engine::Files::instance().writablePath() + MiniGameScene::kPhotoFile; }
+
+}  // namespace
+
+void MiniGameScene::takePhoto() {
+    beginPhoto();
+    capturePhoto();
+}
+
+void MiniGameScene::beginPhoto() {
+    disableSceneTouch();
+    playEffect(kCameraSound);
+    playEffect(kCompletionSound);
+    snapshot_.hideForPicture();
+}
+
+void MiniGameScene::forwardButtonTapped() {
+    playEffect(kCameraSound);
+    snapshot_.hideForPicture();
+    hideGrid();
+    capturePhoto();
+}
+
+void MiniGameScene::capturePhoto() {
+    // The picture shows the whole design area, not the scene squeezed under the banner.
+    setScale(1.0f, 1.0f);
+    // So the snapshot reads the file just written, never an older cached picture of that name.
+    engine::TextureCache::instance().removeAll();
+    // The scene stays alive until its capture is done, even if it has been left meanwhile.
+    engine::RefPtr<MiniGameScene> self(this);
+    engine::Director::instance().captureScreen(
+        photoPath(), [self](bool succeeded, const std::string& path) { self->onScreenShot(succeeded, path); });
+}
+
+void MiniGameScene::onScreenShot(bool succeeded, const std::string&) {
+    setSceneScale(this);
+    if (succeeded) {
+        snapshot_.snap();
+        runAction(framework::steps({framework::wait(kGateAfterPhoto), framework::call(enableSceneTouch)}));
+        snapshot_.showPicture(photoPath());
+        return;
+    }
+    // No snapshot to save or close: bring back what the camera hid, as close would, so the
+    // activity can go on.
+    snapshot_.showAgain();
+    runAction(framework::steps({framework::wait(kGateAfterFailedPhoto), framework::call(enableSceneTouch)}));
+}
+
+void MiniGameScene::saveTapped() {
+    snapshot_.showAgain();
+    snapshot_.snapOut();
+    bridge::SendMessageWithParams(messages::savePhoto);
+}
+
+void MiniGameScene::closeTapped() {
+    snapshot_.pulseClose();
+    snapshot_.showAgain();
+    snapshot_.snapOut();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The photo frame an activity shows after the camera: "snapShot.csb" with its timeline ("snap"
+// brings it in, "snapOut" takes it away), the picture in it, and its save and close buttons. Its
+// own layout keeps it out of view until "snap" plays.
+//
+// It also keeps what the camera hid for the picture (the scene says what, in the order it hides
+// them), so that save, close and a capture that failed all bring back the same things.
+#include <engine/Geometry.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Sprite;
+class Timeline;
+}  // namespace engine
+
+namespace minigame {
+
+class SnapshotFrame {
+public:
+    /// Loads the frame and its timeline, looks up "frame"/"pic", "frame"/"save" and
+    /// "frame"/"cross", adds the frame to `layer` at z-order 3 and runs the timeline on it.
+    void setUp(engine::Node* layer);
+
+    /// The camera hides `node` for the picture; save and close show it again.
+    void hides(engine::Node* node);
+    /// The same for something that is not a plain node (the sound button): `show(false)` hides it.
+    void hides(std::function<void(bool shown)> show);
+    void hideForPicture();
+    void showAgain();
+
+    void snap();
+    void snapOut();
+    /// The newest capture, read from `file` (absolute path) as a fresh picture.
+    void showPicture(const std::string& file);
+    /// The close button's press: down to 1.0 and back up to 1.2, dimmed and lit again, 0.4 s.
+    void pulseClose();
+
+    bool saveHit(engine::Vec2 worldPoint) const;
+    bool closeHit(engine::Vec2 worldPoint) const;
+
+    engine::Node* root() const { return root_; }
+    engine::Sprite* picture() const { return picture_; }
+    engine::Node* saveButton() const { return save_; }
+    engine::Node* closeButton() const { return close_; }
+    engine::Timeline* timeline() const { return timeline_; }
+
+private:
+    // Owned by the scene graph.
+    engine::Node* root_ = nullptr;
+    engine::Timeline* timeline_ = nullptr;
+    engine::Sprite* picture_ = nullptr;
+    engine::Node* save_ = nullptr;
+    engine::Node* close_ = nullptr;
+    std::vector<std::function<void(bool)>> hidden_;
+};
+
+}  // namespace minigame
