@@ -27,7 +27,7 @@ MOON_RAISE = 80                    # the code lifts "Sprite_1" by this much at s
 
 PRIVACY_NOTES = (
     "Moonvale keeps only its own settings on this device: whether the sound is on or off, "
-    "and your progress in the game.",
+    "and whether you have unlocked the dance stage.",
     "Your photos leave the game only when you save them to your gallery.",
     "Advertisements are shown by the app that hosts the game, not by Moonvale itself.",
 )
