@@ -147,10 +147,10 @@ def main(argv=None):
     render(a).write_to_png(a.out)
 
 
-def worn(spec):
+def worn(item):
     """(node path, picture) pairs that put dress-up item "c/i" on its character."""
     from screens import dressup, dressup_items
-    c, i = (int(v) for v in spec.split("/"))
+    c, i = (int(v) for v in item.split("/"))
     rig = dressup.rigs()[0 if c < 3 else 1]
     who = "girl/" if c < 3 else "boy/"
     return [(who + rig.path(part), picture) for part, picture, _ in dressup_items.parts(c, i)]
@@ -189,20 +189,20 @@ def render(a):
             sys.exit("preview: no node %s" % node_path)
         return node
 
-    for spec in a.place:
-        node_path, values = spec.split("=", 1)
+    for arg in a.place:
+        node_path, values = arg.split("=", 1)
         node = code_node(node_path)
         v = [float(x) for x in values.split(",")]
         node["position"] = v[:2]
         if len(v) > 2:
             node["scale"] = v[2]
-    for spec in a.image:
-        node_path, picture = spec.split("=", 1)
+    for arg in a.image:
+        node_path, picture = arg.split("=", 1)
         node = code_node(node_path)
         node["image"] = picture
         node["visible"] = True
-    for spec in a.wear:
-        for node_path, picture in worn(spec):
+    for item in a.wear:
+        for node_path, picture in worn(item):
             node = code_node(node_path)
             node["image"] = picture
             node["visible"] = True

@@ -629,6 +629,12 @@ def _upper_arm(ctx, side):
     _skin(ctx, outline=2.8)
 
 
+def bare_upper_arm(ctx, side):
+    """Mia's bare upper arm, shoulder to elbow (side -1 on the left of the screen): what a
+    dress-up sleeve picture draws its sleeve over."""
+    _upper_arm(ctx, side)
+
+
 def _forearm(ctx, side, with_hand=True):
     ex, ey = G_ELBOW[0 if side < 0 else 1]
     wx, wy = G_WRIST[0 if side < 0 else 1]

@@ -587,10 +587,6 @@ def skirt(ctx, d):
             ctx.fill()
 
 
-def _skin_upper_arm(ctx, side):
-    C._upper_arm(ctx, side)
-
-
 def puff(ctx, d, side, big=1.0):
     cx, cy = side * (SH_X + 4), SH_Y + 4
     s = big
@@ -618,7 +614,6 @@ def puff(ctx, d, side, big=1.0):
 
 def ruffle(ctx, d, side):
     """An off-the-shoulder frill: three soft scallops over the top of the arm."""
-    ex, ey = C.G_ELBOW[0 if side < 0 else 1]
     sx, sy = side * SH_X, SH_Y
     ctx.new_path()
     ctx.move_to(sx - side * 12, sy + 2)
@@ -630,7 +625,6 @@ def ruffle(ctx, d, side):
     ctx.curve_to(sx - side * 22, sy + 18, sx - side * 18, sy + 6, sx - side * 12, sy + 2)
     ctx.close_path()
     D.fill_outlined(ctx, grad(sy - 10, sy + 36, P.lighter(d.base, 0.6), P.lighter(d.base, 0.15)))
-    del ex, ey
     for k in range(2):
         x = sx + side * (6 - k * 10)
         seam(ctx, ((x, sy + 4), (x - side, sy + 14), (x - side, sy + 22), (x - side * 2, sy + 30)),
@@ -676,7 +670,7 @@ def shoulder(ctx, d, side):
 
 def left_sleeve(ctx, d, skin=True):
     if skin:
-        _skin_upper_arm(ctx, -1)
+        C.bare_upper_arm(ctx, -1)
     sleeve(ctx, d, -1)
 
 
@@ -686,7 +680,7 @@ def left_shoulder(ctx, d):
 
 def right_sleeve(ctx, d, skin=True):
     if skin:
-        _skin_upper_arm(ctx, 1)
+        C.bare_upper_arm(ctx, 1)
     sleeve(ctx, d, 1)
     shoulder(ctx, d, 1)
 
@@ -1180,7 +1174,7 @@ def top_lower(ctx, t, side, skin=True):
         ctx.set_line_width(4)
         ctx.stroke()
         for k in range(2):
-            D.circle(ctx, wx - side * 5 + k * side * -0, wy - 8 - k * 7, 1.8)
+            D.circle(ctx, wx - side * 5, wy - 8 - k * 7, 1.8)
             D.rgba(ctx, P.lighter(t.base, 0.6))
             ctx.fill()
     else:
