@@ -27,6 +27,9 @@ public:
                                const int* indices, int indexCount, Blend blend) = 0;
     /// A solid rectangle in design points with opacity 0-255 (fade veils, host cards).
     virtual void fillRect(const Rect& r, Color3B color, std::uint8_t opacity) = 0;
+    /// Reads back what is drawn so far; the next `savePng` writes that picture (a screen capture
+    /// keeps the host's overlay, drawn after this, out of the photo).
+    virtual void keepFrame() {}
     /// Ends the frame (presents it on a window).
     virtual void endFrame() = 0;
     /// Writes the last drawn frame as a PNG file; false when that fails.

@@ -1,5 +1,6 @@
 // What the director draws each frame, the overlay, and screen captures.
 #include <engine/Director.h>
+#include <engine/Trace.h>
 #include <engine/Node.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
@@ -37,6 +38,9 @@ void Director::draw(Renderer& renderer) {
     if (veil > 0)
         renderer.fillRect({0, 0, design_.width, design_.height}, {0, 0, 0},
                           static_cast<std::uint8_t>(std::lround(veil * 255)));
+    // A photo is of the game alone: the host's banners and cards are not part of it, as on a phone
+    // where they are views of their own above the game.
+    if (!captures_.empty()) renderer.keepFrame();
     drawTree(renderer, overlay_);
     for (Capture& c : captures_) c.drawn = true;
 }
@@ -74,6 +78,12 @@ void Director::finishCaptures(const std::function<bool(const std::string&)>& wri
     }
     for (Capture& c : ready) {
         const bool ok = writePng ? writePng(c.path) : false;
+        // The file's own name: the folder differs from run to run.
+        const std::size_t slash = c.path.find_last_of('/');
+        trace::Event("capture")
+            .text("file", slash == std::string::npos ? c.path : c.path.substr(slash + 1))
+            .flag("ok", ok)
+            .emit();
         if (c.done) c.done(ok, c.path);
     }
 }

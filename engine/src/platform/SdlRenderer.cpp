@@ -141,11 +141,14 @@ void SdlRenderer::endFrame() {
     }
     // After a present the back buffer holds nothing reliable, so a frame someone asked a picture
     // of is read back first.
-    if (Director::instance().wantsDraw()) {
-        if (keptFrame_) SDL_FreeSurface(keptFrame_);
-        keptFrame_ = readFrame();
-    }
+    if (Director::instance().wantsDraw() && !keptFrame_) keptFrame_ = readFrame();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::keepFrame() {
+    flush();
+    if (keptFrame_) SDL_FreeSurface(keptFrame_);
+    keptFrame_ = readFrame();
 }
 
 SDL_Surface* SdlRenderer::readFrame() const {

@@ -29,6 +29,7 @@ public:
     void endFrame() override;
     bool savePng(const std::string& path) override;
     bool savePngScaled(const std::string& path, int width, int height) override;
+    void keepFrame() override;
 
     /// Output size in pixels.
     Size outputSize() const;
