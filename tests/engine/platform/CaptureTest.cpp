@@ -77,6 +77,23 @@ TEST_P(Capture, UnwritablePathAnswersFalse) {
     EXPECT_GE(linesContaining("platform: cannot write"), 1u);
 }
 
+// The host's banner and cards are drawn over the game but are no part of a photo.
+TEST_P(Capture, LeavesTheOverlayOut) {
+    ASSERT_TRUE(openView());
+    Sprite* banner = Sprite::create(writeSolidPng(scratch.file("red.png"), 16, 16, {255, 0, 0}));
+    banner->setPosition({480, 320});
+    banner->setScale(8);
+    Director::instance().setOverlay(banner);
+    const std::string path = scratch.file("GalleryImageName.png");
+    ask(path);
+    drawFrame();
+    ASSERT_TRUE(result.has_value() && result->ok);
+    Picture shot(path);
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_PRED2(closeTo, shot.at(960, 640), Rgb({0, 255, 0}));
+    Director::instance().setOverlay(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryView, Capture,
                          ::testing::Values(ViewKind::OffscreenOpenGL, ViewKind::Software, ViewKind::Window),
                          [](const auto& info) {
