@@ -45,7 +45,7 @@ constexpr float kPoseSeconds = 0.5f;
 // nothing.
 constexpr float kSwitchSeconds = 1.0f;
 
-void moveTo(engine::Node* character, const Pose& pose) {
+void takePose(engine::Node* character, const Pose& pose) {
     character->runAction(engine::spawn(
         {engine::scaleTo(kPoseSeconds, pose.scale), engine::moveTo(kPoseSeconds, pose.position)}));
 }
@@ -205,8 +205,8 @@ void GamePlaySceneDressUp::onTouchEnded(engine::Touch&) { sparkleStop(); }
 
 void GamePlaySceneDressUp::switchToBoyView() {
     boyViewOn = true;
-    moveTo(girl_, kGirlAside);
-    moveTo(boy_, kBoyInFront);
+    takePose(girl_, kGirlAside);
+    takePose(boy_, kBoyInFront);
     for (int k = 0; k < 3; ++k) categoryButtons_[k]->setPositionX(kButtonsAwayX);
     for (int k = 0; k < 3; ++k) categoryButtons_[3 + k]->setPosition(kButtonColumn[k]);
     runAction(framework::steps({framework::wait(kSwitchSeconds), framework::call([this] { girlViewOn = false; })}));
@@ -214,8 +214,8 @@ void GamePlaySceneDressUp::switchToBoyView() {
 
 void GamePlaySceneDressUp::switchToGirlView() {
     girlViewOn = true;
-    moveTo(girl_, kGirlInFront);
-    moveTo(boy_, kBoyAside);
+    takePose(girl_, kGirlInFront);
+    takePose(boy_, kBoyAside);
     for (int k = 0; k < 3; ++k) categoryButtons_[3 + k]->setPositionX(kButtonsAwayX);
     for (int k = 0; k < 3; ++k) categoryButtons_[k]->setPosition(kButtonColumn[k]);
     runAction(framework::steps({framework::wait(kSwitchSeconds), framework::call([this] { boyViewOn = false; })}));

@@ -132,6 +132,7 @@ public:
     engine::Node* root = nullptr;
     engine::Sprite* target[2] = {};
     std::vector<minigame::ItemFlight> landings;
+    std::vector<engine::Vec2> landedAt;  // where each flying copy stood on screen when it landed
     int touchesSeen = 0;
 
 protected:
@@ -157,6 +158,7 @@ protected:
     }
     void itemLanded(const minigame::ItemFlight& flight) override {
         landings.push_back(flight);
+        landedAt.push_back(convertToWorldSpace(flight.flying->getPosition()));
         putItemOn(flight);
     }
 };

@@ -237,6 +237,30 @@ TEST_F(FrameFlight, ThePointFormClosesTheGridAndStartsWhereItIsTold) {
     EXPECT_EQ(scene.target[1]->imageName(), "fixture/item.png");
 }
 
+TEST_F(FrameFlight, UnderTheBannerTheCopyStillFliesFromWhereItWasTakenToItsPart) {
+    PlainFixture& scene = enterPlain();
+    scene.setAnchorPoint({0, 0});
+    scene.setScaleY(0.85f);  // squeezed under a banner
+    scene.openCategory(0);
+    engine::Sprite* thumbnail = scene.thumbnail(0, 0, 0);
+    const engine::Vec2 thumbnailOnScreen = thumbnail->getParent()->convertToWorldSpace(thumbnail->getPosition());
+    const engine::Vec2 targetOnScreen = scene.target[1]->getParent()->convertToWorldSpace(scene.target[1]->getPosition());
+
+    scene.updateTexture(0, "fixture/item.png", thumbnail, scene.target[1], 0);
+    const engine::Vec2 trailStart = scene.convertToWorldSpace(scene.itemTrail()->getPosition());
+    EXPECT_NEAR(trailStart.x, thumbnailOnScreen.x, 1e-3);
+    EXPECT_NEAR(trailStart.y, thumbnailOnScreen.y, 1e-3);
+    // The point form starts at a scene point: the finger, in the layer's space.
+    scene.updateTexture(1, "fixture/other.png", nullptr, scene.target[1], scene.convertToNodeSpace({640, 80}));
+    advance(0.7);
+    ASSERT_EQ(scene.landedAt.size(), 2u);
+    for (engine::Vec2 at : scene.landedAt) {
+        EXPECT_NEAR(at.x, targetOnScreen.x, 1e-3);
+        EXPECT_NEAR(at.y, targetOnScreen.y, 1e-3);
+    }
+    EXPECT_NEAR(scene.landings.back().start.y, 80 / 0.85f, 1e-3);
+}
+
 TEST_F(FrameFlight, TwoFlightsEachLandTheirOwnItemAndTheLaterWins) {
     PlainFixture& scene = enterPlain();
     scene.updateTexture(0, "fixture/first.png", scene.thumbnail(0, 0, 0), scene.target[0], 0);

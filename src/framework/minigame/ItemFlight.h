@@ -34,16 +34,16 @@ struct ItemFlight {
     engine::Sprite* thumbnail = nullptr;  // the one tapped, when the item came from one
     engine::Sprite* target = nullptr;     // the part that receives the item
     int index = 0;                        // the item's running index (int form)
-    engine::Vec2 start;                   // world point the flight left from
-    engine::Vec2 end;                     // the target's world point
+    engine::Vec2 start;                   // where the copy leaves from, in the layer's space
+    engine::Vec2 end;                     // the target's place, in the layer's space
     engine::Sprite* flying = nullptr;     // the copy on its way, a child of the layer
 };
 
-/// The target's position in world space (its parent's conversion).
+/// A node's position in world space (its parent's conversion).
 engine::Vec2 worldPositionOf(const engine::Node* node);
 
 /// Starts `flight` (start, end, path filled in) on `layer`: makes the flying copy at z-order 5,
-/// runs the trail, and calls `landed` with the flight when it arrives.
+/// runs the trail (also a child of `layer`), and calls `landed` with the flight when it arrives.
 void launch(engine::Node* layer, const FlightStyle& style, ItemFlight flight,
             std::function<void(const ItemFlight&)> landed);
 

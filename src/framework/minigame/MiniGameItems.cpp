@@ -10,6 +10,8 @@ int MiniGameScene::categoryButtonAt(engine::Vec2 scenePoint) const {
     return -1;
 }
 
+// The copy flies on the layer, so both ends are taken into the layer's space: under the banner
+// the layer is squeezed, and a world point used as it is would land the copy short of its part.
 void MiniGameScene::updateTexture(int category, const std::string& path, engine::Sprite* thumbnail,
                                   engine::Sprite* target, int index) {
     minigame::ItemFlight flight;
@@ -18,8 +20,8 @@ void MiniGameScene::updateTexture(int category, const std::string& path, engine:
     flight.thumbnail = thumbnail;
     flight.target = target;
     flight.index = index;
-    flight.start = minigame::worldPositionOf(thumbnail);
-    flight.end = minigame::worldPositionOf(target);
+    flight.start = convertToNodeSpace(minigame::worldPositionOf(thumbnail));
+    flight.end = convertToNodeSpace(minigame::worldPositionOf(target));
     minigame::launch(this, flightStyle_, std::move(flight), [this](const minigame::ItemFlight& f) { itemLanded(f); });
 }
 
@@ -33,7 +35,7 @@ void MiniGameScene::updateTexture(int category, const std::string& path, engine:
     flight.thumbnail = thumbnail;
     flight.target = target;
     flight.start = start;
-    flight.end = minigame::worldPositionOf(target);
+    flight.end = convertToNodeSpace(minigame::worldPositionOf(target));
     minigame::launch(this, flightStyle_, std::move(flight), [this](const minigame::ItemFlight& f) { itemLanded(f); });
 }
 

@@ -35,7 +35,7 @@ public:
     /// Flies `path` from `thumbnail` onto `target`; `index` is the item's running index.
     void updateTexture(int category, const std::string& path, engine::Sprite* thumbnail, engine::Sprite* target,
                        int index);
-    /// Flies `path` from `start` (a point of the scene) onto `target`, closing the grid first.
+    /// Flies `path` from `start` (a scene point) onto `target`, closing the grid first.
     void updateTexture(int category, const std::string& path, engine::Sprite* thumbnail, engine::Sprite* target,
                        engine::Vec2 start);
 
