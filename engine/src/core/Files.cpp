@@ -94,7 +94,10 @@ std::string Files::writablePath() const {
 }
 
 void Files::setWritablePath(const std::string& dir) {
-    writable_ = dir.empty() ? std::string() : withTrailingSlash(dir);
+    // Absolute, so a file written there (a photo) reads back as a path and not as an asset name.
+    std::error_code ec;
+    const std::string absolute = dir.empty() ? dir : std::filesystem::absolute(dir, ec).string();
+    writable_ = absolute.empty() ? std::string() : withTrailingSlash(ec ? dir : absolute);
     if (!writable_.empty()) ensureFolder(writable_);
 }
 

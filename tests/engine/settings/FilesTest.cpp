@@ -93,6 +93,18 @@ TEST_F(FilesTest, theWritableFolderIsCreatedAndEndsWithASlash) {
     EXPECT_EQ(files.writablePath(), root / "slashed/");
 }
 
+// A photo written to the writable folder is read back by its path; a relative folder would be
+// taken for an asset name and looked up under the asset root instead.
+TEST_F(FilesTest, aRelativeWritableFolderBecomesAbsolute) {
+    fs::path before = fs::current_path();
+    fs::current_path(elsewhere.path());
+    files.setWritablePath("run/writable");
+    std::string writable = files.writablePath();
+    fs::current_path(before);
+    EXPECT_TRUE(fs::path(writable).is_absolute()) << writable;
+    EXPECT_EQ(fs::canonical(writable), fs::canonical(elsewhere / "run/writable"));
+}
+
 TEST_F(FilesTest, withoutOneTheWritableFolderIsUnderTheCurrentDirectory) {
     fs::path before = fs::current_path();
     fs::current_path(elsewhere.path());
