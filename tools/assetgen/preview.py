@@ -160,22 +160,22 @@ def render(a):
     """The picture the options describe, as a cairo surface."""
     root = load(a.root, a.layout)
     apply_timeline(root, root["_timeline"], a.frame)
-    for spec in a.run:
-        node_path, rest = spec.split("=", 1)
+    for option in a.run:
+        node_path, rest = option.split("=", 1)
         name, _, frame = rest.partition("@")
         node = find(root, node_path)
         if node is None:
             sys.exit("preview: no node %s" % node_path)
         apply_timeline(node, load(a.root, name)["_timeline"], float(frame or 0))
     layers = [root]
-    for spec in a.overlay:
-        name, _, frame = spec.partition("@")
+    for option in a.overlay:
+        name, _, frame = option.partition("@")
         layer = load(a.root, name)
         apply_timeline(layer, layer["_timeline"], float(frame or 0))
         layers.append(layer)
-    for spec in a.move:
+    for option in a.move:
         # The code's own moves, on the first layer that has the node.
-        node_path, delta = spec.split("=", 1)
+        node_path, delta = option.split("=", 1)
         node = next((n for n in (find(layer, node_path) for layer in layers) if n), None)
         if node is None:
             sys.exit("preview: no node %s" % node_path)
