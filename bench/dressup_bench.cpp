@@ -2,6 +2,7 @@
 // its frame time (update + draw) at its busiest — two items in flight at once with their trail,
 // and the finger's sparkle running — beside the raw SDL floor drawing the same triangles in the
 // same run. Headless accelerated renderer at 960 x 640.
+#include "BenchSupport.h"
 #include "RawFloor.h"
 
 #include "app/automation/NodePath.h"
@@ -27,21 +28,9 @@ using namespace engine;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Figures {
-    std::vector<double> ms;
-    double at(double fraction) {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(ms.size() * fraction))];
-    }
-};
-
-const char* const kSearchFolders[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
+using bench::Clock;
+using bench::Figures;
+using bench::msSince;
 
 Vec2 centreOf(Node* node) {
     const Rect box = automation::worldBox(node);
@@ -77,9 +66,7 @@ bool pick(Node* scene, const char* button, std::size_t slot, bool keepFingerDown
 }  // namespace
 
 int main() {
-    auto& files = Files::instance();
-    files.setAssetRoot(std::string(MOONVALE_BUILD_DIR) + "/assets");
-    for (const char* folder : kSearchFolders) files.addSearchPath(folder);
+    bench::useBuiltAssets();
     const auto scratch = std::filesystem::temp_directory_path() / "moonvale-dressup-bench";
     std::filesystem::create_directories(scratch);
     Settings::instance().open((scratch / "settings.json").string());

@@ -2,6 +2,9 @@
 // board take to build, and their frame time (update + draw) over their busiest seconds — the menu's
 // intro with the dancing girl and the board's 24 s intro with both characters, the speech bubbles
 // and the animated dinner table — on the headless accelerated renderer at 960 x 640.
+#include "BenchSupport.h"
+#include "RawFloor.h"
+
 #include "frontend/GamePlaySceneSelection.h"
 #include "frontend/MainMenu.h"
 
@@ -24,32 +27,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Figures;
+using bench::msSince;
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Figures {
-    std::vector<double> ms;
-    double at(double fraction) {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(ms.size() * fraction))];
-    }
-};
-
-// Reading one pixel back cannot return before the renderer has finished the frame, so work the
-// GL driver queued is counted too.
-void finishFrame() {
+// The headless view's own renderer, to wait on with a one-pixel read-back.
+SDL_Renderer* headlessRenderer() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
-    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
-    if (!renderer) return;
-    Uint32 pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4);
+    return window ? SDL_GetRenderer(window) : nullptr;
 }
-
-const char* const kSearchFolders[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
 
 void measure(const char* name, const std::function<engine::Scene*()>& build, double seconds) {
     auto& director = engine::Director::instance();
@@ -72,7 +58,7 @@ void measure(const char* name, const std::function<engine::Scene*()>& build, dou
         const auto start = Clock::now();
         director.stepFrame();
         engine::drawFrame();
-        finishFrame();
+        if (SDL_Renderer* sdl = headlessRenderer()) benchfloor::finishDrawing(sdl);
         frames.ms.push_back(msSince(start));
     }
     director.reset();
@@ -84,10 +70,7 @@ void measure(const char* name, const std::function<engine::Scene*()>& build, dou
 }  // namespace
 
 int main() {
-    const std::string assets = std::string(MOONVALE_BUILD_DIR) + "/assets";
-    auto& files = engine::Files::instance();
-    files.setAssetRoot(assets);
-    for (const char* folder : kSearchFolders) files.addSearchPath(folder);
+    bench::useBuiltAssets();
     const auto scratch = std::filesystem::temp_directory_path() / "moonvale-frontend-bench";
     std::filesystem::create_directories(scratch);
     engine::Settings::instance().open((scratch / "settings.json").string());

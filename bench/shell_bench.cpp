@@ -2,6 +2,8 @@
 //   - building the splash scene (layout, timeline, particles, textures),
 //   - the main-thread cost of one settings write, and of a write made durable,
 //   - a headless run of 60 s of game time with no shots, as a whole process.
+#include "BenchSupport.h"
+
 #include "app/automation/Startup.h"
 #include "frontend/Splash.h"
 
@@ -22,31 +24,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Figures;
+using bench::msSince;
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Figures {
-    std::vector<double> ms;
-    double median() {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[ms.size() / 2];
-    }
-    double p95() {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-    }
-};
-
-const char* const kSearchFolders[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
-
-void splashBuild(const std::string& assets) {
-    auto& files = engine::Files::instance();
-    files.setAssetRoot(assets);
-    files.clearSearchPaths();
-    for (const char* folder : kSearchFolders) files.addSearchPath(folder);
+void splashBuild() {
+    bench::useBuiltAssets();
     Figures figures;
     for (int run = 0; run < 30; ++run) {
         const auto start = Clock::now();
@@ -105,13 +88,12 @@ void headlessMinute(const std::string& buildDir) {
 
 int main() {
     const std::string buildDir = MOONVALE_BUILD_DIR;
-    const std::string assets = buildDir + "/assets";
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "moonvale-shell-bench";
     std::filesystem::create_directories(scratch);
 
     // Textures need a renderer to load into.
     engine::setCurrentView(engine::View::createHeadless({960, 640}));
-    splashBuild(assets);
+    splashBuild();
     settingsWrites(scratch.string());
     engine::Director::instance().reset();
     engine::destroyCurrentView();

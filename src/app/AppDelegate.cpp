@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AssetFolders.h"
 #include "app/Design.h"
 #include "app/Keys.h"
 #include "bridge/HostBridge.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "thisGame";
 constexpr engine::Size kWindowPixels{1440, 960};
-// Asset names are given without their folder; a name in two folders resolves to the earlier one.
-constexpr const char* kSearchFolders[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
 
 std::unique_ptr<AppDelegate> application;
 
@@ -57,7 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolution(design::size);
 
     auto& files = engine::Files::instance();
-    for (const char* folder : kSearchFolders) files.addSearchPath(folder);
+    for (const char* folder : app::kSearchFolders) files.addSearchPath(folder);
 
     auto& settings = engine::Settings::instance();
     settings.writeBool(keys::justOnce, true);

@@ -3,6 +3,7 @@
 // relies on), so the tests do not move when the art does; pictures, sounds and the snapshot frame
 // come from the build.
 #include "FrameFixture.h"
+#include "app/AssetFolders.h"
 #include "Harness.h"
 
 #include "games/GamePlaySceneDressUp.h"
@@ -138,7 +139,7 @@ protected:
         files.addSearchPath("Armatures");
         const std::string built = MOONVALE_BUILD_DIR "/assets";
         files.addSearchPath(built);
-        for (const char* f : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
+        for (const char* f : app::kSearchFolders)
             files.addSearchPath(built + "/" + f);
     }
 

@@ -1,8 +1,10 @@
 #include "Harness.h"
 
 #include "app/AppDelegate.h"
+#include "app/AssetFolders.h"
 
 #include <engine/Director.h>
+#include <engine/Events.h>
 #include <engine/Files.h>
 #include <engine/Log.h>
 #include <engine/Platform.h>
@@ -21,12 +23,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 namespace gametest {
 namespace {
 
-constexpr const char* kSearchFolders[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
 
 class NullRenderer : public engine::Renderer {
 public:
@@ -166,7 +168,7 @@ void GameTest::SetUp() {
     auto& files = engine::Files::instance();
     files.setAssetRoot(MOONVALE_BUILD_DIR "/assets");
     files.clearSearchPaths();
-    for (const char* f : kSearchFolders) files.addSearchPath(f);
+    for (const char* f : app::kSearchFolders) files.addSearchPath(f);
     files.setWritablePath(folder.string());
 
     auto& settings = engine::Settings::instance();
@@ -229,6 +231,25 @@ void GameTest::tap(engine::Vec2 point) {
     auto& director = engine::Director::instance();
     director.touchBegan(point);
     director.touchEnded(point);
+}
+
+void GameTest::listenBehind() {
+    auto* probe = engine::TouchListener::create();
+    probe->began = [this](engine::Touch&) {
+        ++unclaimedTouches;
+        return false;
+    };
+    engine::Director::instance().getEventDispatcher().addWithFixedPriority(probe, 1000);
+}
+
+void GameTest::reviewShot(const std::string& name) {
+    const std::filesystem::path shots = std::filesystem::path(MOONVALE_BUILD_DIR) / "test-shots";
+    std::filesystem::create_directories(shots);
+    std::optional<bool> written;
+    engine::Director::instance().captureScreen((shots / (name + ".png")).string(),
+                                               [&](bool ok, const std::string&) { written = ok; });
+    engine::drawFrame();
+    EXPECT_EQ(written, std::optional<bool>(true)) << name;
 }
 
 std::vector<StoryLine> GameTest::story() const {

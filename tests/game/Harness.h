@@ -65,6 +65,12 @@ protected:
     /// The class name of the running scene's layer ("" without one).
     std::string runningSceneName() const;
     void tap(engine::Vec2 point);
+    /// A listener behind all of the scene's own: it counts each touch they left unclaimed.
+    void listenBehind();
+    int unclaimedTouches = 0;
+    /// Draws the next frame into build/test-shots/`name`.png for a person to look at (a view must
+    /// be installed) and expects the picture written.
+    void reviewShot(const std::string& name);
 
     // ----- what happened -----
     std::vector<StoryLine> story() const;

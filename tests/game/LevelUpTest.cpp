@@ -71,15 +71,6 @@ protected:
         return out;
     }
 
-    void listenBehind() {
-        auto* probe = engine::TouchListener::create();
-        probe->began = [this](engine::Touch&) {
-            ++unclaimedTouches;
-            return false;
-        };
-        engine::Director::instance().getEventDispatcher().addWithFixedPriority(probe, 1000);
-    }
-    int unclaimedTouches = 0;
 
     std::vector<std::string> effects() const { return storyOf({"effect"}); }
     std::vector<std::string> sets() const { return storyOf({"set"}); }
@@ -273,23 +264,14 @@ TEST_F(Popup, DrawsOverAPlainSceneWithEveryPicture) {
     if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
     engine::setCurrentView(engine::View::createHeadless({960, 640}, true));
     ASSERT_NE(engine::currentView(), nullptr);
-    const std::filesystem::path shots = std::filesystem::path(MOONVALE_BUILD_DIR) / "test-shots";
-    std::filesystem::create_directories(shots);
-    auto shoot = [&](const std::string& name) {
-        std::optional<bool> written;
-        engine::Director::instance().captureScreen((shots / (name + ".png")).string(),
-                                                   [&](bool ok, const std::string&) { written = ok; });
-        engine::drawFrame();
-        EXPECT_EQ(written, std::optional<bool>(true)) << name;
-    };
     layPopup();
     popup->showGameEnd();
     frames(12);
-    shoot("popup-incoming");
+    reviewShot("popup-incoming");
     frames(5 * 30);
-    shoot("popup-rotating");
+    reviewShot("popup-rotating");
     frames(kQuietFrames + 1 - 12 - 5 * 30);
-    shoot("popup-buttons");
+    reviewShot("popup-buttons");
     for (const StoryLine& line : story()) EXPECT_NE(line.ev, "missing") << line.text;
 }
 

@@ -64,16 +64,6 @@ protected:
         engine::Director::instance().keyEvent(engine::Key::Back, false);
     }
 
-    /// A listener behind all of the scene's own: it hears each touch that they left unclaimed.
-    void listenBehind() {
-        auto* probe = engine::TouchListener::create();
-        probe->began = [this](engine::Touch&) {
-            ++unclaimedTouches;
-            return false;
-        };
-        engine::Director::instance().getEventDispatcher().addWithFixedPriority(probe, 1000);
-    }
-    int unclaimedTouches = 0;
 
     /// What was heard and sent since the last `forgetStory`: settings, messages, sounds, links.
     std::vector<std::string> heard() const {

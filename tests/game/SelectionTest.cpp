@@ -94,16 +94,6 @@ protected:
         return dynamic_cast<engine::ParticleEmitter*>(layerChild("particles/tinyExp.plist"));
     }
 
-    /// A listener behind all of the scene's own: it hears each touch that they left unclaimed.
-    void listenBehind() {
-        auto* probe = engine::TouchListener::create();
-        probe->began = [this](engine::Touch&) {
-            ++unclaimedTouches;
-            return false;
-        };
-        engine::Director::instance().getEventDispatcher().addWithFixedPriority(probe, 1000);
-    }
-    int unclaimedTouches = 0;
 
     int linesSaying(const std::string& text) const {
         const std::vector<std::string> lines = logLines();
@@ -265,25 +255,16 @@ TEST_F(Board, DrawsTheIntroAndTheBoardWithEveryPicture) {
     if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
     engine::setCurrentView(engine::View::createHeadless({960, 640}, true));
     ASSERT_NE(engine::currentView(), nullptr);
-    const std::filesystem::path shots = std::filesystem::path(MOONVALE_BUILD_DIR) / "test-shots";
-    std::filesystem::create_directories(shots);
-    auto shoot = [&](const std::string& name) {
-        std::optional<bool> written;
-        engine::Director::instance().captureScreen((shots / (name + ".png")).string(),
-                                                   [&](bool ok, const std::string&) { written = ok; });
-        engine::drawFrame();
-        EXPECT_EQ(written, std::optional<bool>(true)) << name;
-    };
     enterBoard(true);
     frames(4 * 30);
-    shoot("board-intro-boy-asks");
+    reviewShot("board-intro-boy-asks");
     frames(7 * 30);
-    shoot("board-intro-girl-answers");
+    reviewShot("board-intro-girl-answers");
     frames(kIntroFrames - 11 * 30 + 30);
-    shoot("board-after-intro");
+    reviewShot("board-after-intro");
     reply("returnFromUnity", "10");
     frames(kUnlockCheckFrames);
-    shoot("board-unlocked");
+    reviewShot("board-unlocked");
     for (const StoryLine& line : story()) EXPECT_NE(line.ev, "missing") << line.text;
 }
 
