@@ -6,7 +6,7 @@
 #include "app/AssetFolders.h"
 #include "Harness.h"
 
-#include "games/GamePlaySceneDressUp.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>

@@ -1,4 +1,4 @@
-#include "games/GamePlaySceneDressUp.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include "app/Keys.h"
 #include "framework/Steps.h"
