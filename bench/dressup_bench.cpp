@@ -6,7 +6,7 @@
 #include "RawFloor.h"
 
 #include "app/automation/NodePath.h"
-#include "frontend/Navigation.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>
@@ -78,14 +78,14 @@ int main() {
     for (int run = 0; run < 10; ++run) {
         director.reset();
         const auto start = Clock::now();
-        Scene* scene = frontend::dressUpScene();
+        Scene* scene = GamePlaySceneDressUp::createScene();
         builds.ms.push_back(msSince(start));
         (void)scene;
         autoreleasePool::drain();
     }
 
     director.reset();
-    Scene* scene = frontend::dressUpScene();
+    Scene* scene = GamePlaySceneDressUp::createScene();
     if (!scene) {
         std::printf("dressup_bench: no dress-up scene\n");
         return 0;

@@ -1,7 +1,6 @@
 #include "frontend/GamePlaySceneSelection.h"
 
 #include "app/Keys.h"
-#include "frontend/Navigation.h"
 #include "frontend/SelectionNames.h"
 #include "frontend/exitMenu.h"
 
@@ -24,8 +23,6 @@ constexpr int kExitMenuZ = 30;
 constexpr float kExitMenuGlobalZ = 10;
 
 }  // namespace
-
-engine::Scene* frontend::selectionScene() { return GamePlaySceneSelection::createScene(); }
 
 GamePlaySceneSelection* GamePlaySceneSelection::create() { return framework::createLayer<GamePlaySceneSelection>(); }
 

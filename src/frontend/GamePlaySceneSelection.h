@@ -6,6 +6,7 @@
 //
 // The pieces live in three sources: this class's set-up and entry, the intro, and the taps.
 #include "framework/Factory.h"
+#include "framework/SceneRegistry.h"
 #include "framework/loadAd.h"
 
 #include <engine/Events.h>
@@ -50,9 +51,9 @@ private:
     bool onTouchBegan(engine::Touch& touch);
     void onTouchMoved(engine::Touch& touch);
     void onTouchEnded(engine::Touch& touch);
-    /// Leaves for the scene `build` makes; when that scene is not part of the game yet, says so
-    /// and stays. Whether it left.
-    bool leaveTo(engine::Scene* (*build)(), const char* what);
+    /// Leaves for `scene`; when it is not part of the game yet, the registry says so and the board
+    /// stays. Whether it left.
+    bool leaveTo(framework::SceneId scene);
 
     bool busy_ = true;
     bool stageUnlocked_ = false;

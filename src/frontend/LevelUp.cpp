@@ -3,11 +3,10 @@
 #include "app/Keys.h"
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
+#include "framework/LeaveScene.h"
 #include "framework/Steps.h"
-#include "frontend/Navigation.h"
 
 #include <engine/Director.h>
-#include <engine/Log.h>
 #include <engine/Settings.h>
 
 #include <cstdlib>
@@ -41,11 +40,7 @@ bool LevelUp::init(engine::Menu*, engine::Node* layer, int number) {
     parentLayer_ = layer;
     levelNumber_ = number;
 
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->swallow = true;
-    touchListener_->began = [this](engine::Touch& touch) { return onTouchBegan(touch); };
-    engine::Director::instance().getEventDispatcher().addWithSceneGraphPriority(touchListener_, this);
-
+    registerListener();
     tapsEnabled_ = false;
 
     root_ = engine::layout::load(kLayout);
@@ -97,18 +92,18 @@ bool LevelUp::onTouchBegan(engine::Touch& touch) {
     playEffect(kButtonSound);
     const engine::Vec2 point = touch.getLocation();
     auto& settings = engine::Settings::instance();
+    framework::Leaving leaving;
+    leaving.undo = [this] { registerListener(); };
     if (home_->getBoundingBox().containsPoint(point)) {
-        removeListeners();
-        settings.writeInt(keys::cLevel, levelNumber_ == kLastLevel ? 0 : levelNumber_);
-        runScene(frontend::selectionScene());
-    } else if (replay_->getBoundingBox().containsPoint(point)) {
-        engine::Scene* stage = frontend::stageScene();
-        if (!stage) {
-            engine::logLine("frontend", "the dance stage is not built yet; staying on the popup");
-        } else {
+        leaving.steps = [this, &settings] {
             removeListeners();
-            runWithInterScene(stage);
-        }
+            settings.writeInt(keys::cLevel, levelNumber_ == kLastLevel ? 0 : levelNumber_);
+        };
+        framework::leaveScene(framework::SceneId::LevelEnd, framework::Way::Home, leaving);
+    } else if (replay_->getBoundingBox().containsPoint(point)) {
+        leaving.steps = [this] { removeListeners(); };
+        leaving.how = framework::SceneSwitch::RunWithInter;
+        framework::leaveScene(framework::SceneId::LevelEnd, framework::Way::Next, leaving);
     } else if (next_->getBoundingBox().containsPoint(point)) {
         // No scene follows: the layout keeps this button out of reach.
         removeListeners();
@@ -117,6 +112,13 @@ bool LevelUp::onTouchBegan(engine::Touch& touch) {
     }
     // Never claimed: the owner hit-tests the camera button itself.
     return false;
+}
+
+void LevelUp::registerListener() {
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->swallow = true;
+    touchListener_->began = [this](engine::Touch& touch) { return onTouchBegan(touch); };
+    engine::Director::instance().getEventDispatcher().addWithSceneGraphPriority(touchListener_, this);
 }
 
 void LevelUp::removeListeners() { engine::Director::instance().getEventDispatcher().removeForNode(this, true); }

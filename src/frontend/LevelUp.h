@@ -39,6 +39,7 @@ protected:
 private:
     void placeRewards();
     bool onTouchBegan(engine::Touch& touch);
+    void registerListener();
     void removeListeners();
 
     // Not owned: the scene that built the popup.

@@ -4,7 +4,6 @@
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
 #include "framework/Steps.h"
-#include "frontend/Navigation.h"
 #include "frontend/mainAd.h"
 
 #include <engine/Director.h>
@@ -34,8 +33,6 @@ constexpr int kBlackCoverZ = 20;
 constexpr int kPanelZ = 30;
 
 }  // namespace
-
-engine::Scene* frontend::mainMenuScene() { return MainMenu::createScene(); }
 
 MainMenu* MainMenu::create() { return framework::createLayer<MainMenu>(); }
 

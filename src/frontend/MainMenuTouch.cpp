@@ -4,14 +4,13 @@
 #include "app/Keys.h"
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
+#include "framework/LeaveScene.h"
 #include "framework/Steps.h"
 #include "framework/minigame/TouchPoints.h"
-#include "frontend/Navigation.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>
 #include <engine/Layout.h>
-#include <engine/Log.h>
 #include <engine/Particles.h>
 #include <engine/Platform.h>
 #include <engine/Settings.h>
@@ -57,26 +56,25 @@ void MainMenu::tapTitle() {
 }
 
 void MainMenu::startPlay() {
-    stopAllEffect();
-    playEffect(kButtonSound);
-    inputBlocked_ = true;
-    playTimeline_->play("outGoing", false);
-    auto& settings = engine::Settings::instance();
-    settings.writeBool(keys::firstLoad, false);
-    // Nothing of the menu may answer during the fade.
-    engine::Director::instance().getEventDispatcher().removeAll();
-    stopAllActions();
-    stopAllEffect();
-    loadBannerAd(this);
-    settings.writeBool(keys::isOnMain, false);
-    bridge::SendMessageWithParams(messages::showAd);
-    bridge::SendMessageWithParams(messages::requestAdMobInterstitial);
-    playEffect(kButtonSound);
-
-    engine::Scene* selection = frontend::selectionScene();
-    if (!selection) {
-        engine::logLine("frontend", "level selection is not built yet; staying on the main menu");
-        return;
-    }
-    runScene(selection);
+    framework::Leaving leaving;
+    leaving.steps = [this] {
+        stopAllEffect();
+        playEffect(kButtonSound);
+        inputBlocked_ = true;
+        playTimeline_->play("outGoing", false);
+        auto& settings = engine::Settings::instance();
+        settings.writeBool(keys::firstLoad, false);
+        // Nothing of the menu may answer during the fade.
+        engine::Director::instance().getEventDispatcher().removeAll();
+        stopAllActions();
+        stopAllEffect();
+        loadBannerAd(this);
+        settings.writeBool(keys::isOnMain, false);
+        bridge::SendMessageWithParams(messages::showAd);
+        bridge::SendMessageWithParams(messages::requestAdMobInterstitial);
+        playEffect(kButtonSound);
+    };
+    // The menu's own taps come back; what was sent to the host stays sent.
+    leaving.undo = [this] { registerListeners(); };
+    framework::leaveScene(framework::SceneId::MainMenu, framework::Way::Next, leaving);
 }

@@ -1,8 +1,8 @@
 #include "frontend/Policy.h"
 
 #include "app/Keys.h"
+#include "framework/LeaveScene.h"
 #include "framework/Steps.h"
-#include "frontend/Splash.h"
 
 #include <engine/Settings.h>
 #include <engine/Texture.h>
@@ -31,6 +31,6 @@ void Policy::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
     runAction(framework::steps({
         framework::wait(0.4f),
-        framework::call([] { runScene(Splash::createScene()); }),
+        framework::call([] { framework::leaveScene(framework::SceneId::Policy, framework::Way::Next, {}); }),
     }));
 }

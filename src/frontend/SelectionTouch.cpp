@@ -1,32 +1,19 @@
 // The board's taps: home, the five open activities, then the dance stage behind its padlock.
 #include "frontend/GamePlaySceneSelection.h"
-#include "frontend/Navigation.h"
 #include "frontend/SelectionNames.h"
 
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
 
-#include <engine/Director.h>
-#include <engine/Log.h>
+#include "framework/LeaveScene.h"
 
-#include <iterator>
+#include <engine/Director.h>
 
 namespace {
 
-struct Activity {
-    engine::Scene* (*build)();
-    const char* what;  // for the line that says it is not there yet
-};
-
-// "level1" ... "level5", in the order the game chains them.
-constexpr Activity kOpenActivities[] = {
-    {frontend::dressUpScene, "the dress-up scene"},
-    {frontend::makeUpScene, "the make-up scene"},
-    {frontend::nailSalonScene, "the nail-salon scene"},
-    {frontend::eatingScene, "the dinner-date scene"},
-    {frontend::shoppingScene, "the shopping scene"},
-};
-constexpr std::size_t kStage = 5;  // "level6"
+// "level1" ... "level5" are always open; "level6" waits behind the padlock.
+constexpr std::size_t kOpenCards = 5;
+constexpr std::size_t kStage = 5;
 
 }  // namespace
 
@@ -39,15 +26,15 @@ bool GamePlaySceneSelection::onTouchBegan(engine::Touch& touch) {
 
     // A scene left is not claimed; a button whose scene is not there yet keeps the touch like a
     // tap on the board.
+    const framework::SceneRegistry& scenes = framework::SceneRegistry::current();
     if (homeButton_->getBoundingBox().containsPoint(point))
-        return !leaveTo(frontend::mainMenuScene, "the main menu");
-    for (std::size_t i = 0; i < std::size(kOpenActivities); ++i)
-        if (levels_[i]->getBoundingBox().containsPoint(point))
-            return !leaveTo(kOpenActivities[i].build, kOpenActivities[i].what);
+        return !leaveTo(scenes.follow(framework::SceneId::Selection, framework::Way::Home));
+    for (std::size_t i = 0; i < kOpenCards; ++i)
+        if (levels_[i]->getBoundingBox().containsPoint(point)) return !leaveTo(scenes.activity(int(i) + 1));
 
     if (levels_[kStage]->getBoundingBox().containsPoint(bg_->convertToNodeSpace(touch.getLocation()))) {
         if (stageUnlocked_)
-            leaveTo(frontend::stageScene, "the dance stage");
+            leaveTo(scenes.activity(int(kStage) + 1));
         else
             bridge::SendMessageWithParams(messages::callUnityAd10);
     }
@@ -60,18 +47,17 @@ void GamePlaySceneSelection::onTouchMoved(engine::Touch& touch) {
 
 void GamePlaySceneSelection::onTouchEnded(engine::Touch&) { tapParticles_->stop(); }
 
-bool GamePlaySceneSelection::leaveTo(engine::Scene* (*build)(), const char* what) {
-    engine::Scene* next = build();
-    if (!next) {
-        engine::logLine("frontend", "%s is not built yet; staying on the board", what);
-        return false;
-    }
-    // The board's listeners and its sound button's, not every listener: the next scene is built
-    // already and has registered its own.
-    engine::Director::instance().getEventDispatcher().removeForNode(this, true);
-    stopAllActions();
-    stopAllEffect();
-    playEffect(selection::buttonSound);
-    runScene(next);
-    return true;
+bool GamePlaySceneSelection::leaveTo(framework::SceneId scene) {
+    framework::Leaving leaving;
+    leaving.steps = [this] {
+        // The board's listeners and its sound button's; the next scene, built after this, brings
+        // its own.
+        engine::Director::instance().getEventDispatcher().removeForNode(this, true);
+        stopAllActions();
+        stopAllEffect();
+        playEffect(selection::buttonSound);
+    };
+    // The board's own taps come back; its sound button stays deaf for the rest of the visit.
+    leaving.undo = [this] { registerListeners(); };
+    return framework::leaveScene(framework::SceneId::Selection, scene, leaving);
 }

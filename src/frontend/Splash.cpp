@@ -1,12 +1,11 @@
 #include "frontend/Splash.h"
 
 #include "app/Keys.h"
+#include "framework/LeaveScene.h"
 #include "framework/Steps.h"
-#include "frontend/Navigation.h"
 
 #include <engine/Director.h>
 #include <engine/Layout.h>
-#include <engine/Log.h>
 #include <engine/Particles.h>
 #include <engine/Settings.h>
 #include <engine/Sprite.h>
@@ -65,9 +64,6 @@ void Splash::loadingStep() {
     progressBar_->setPercent(progressBar_->getPercent() + kPercentPerStep);
     // The bar clamps at 100, so the last step lands on it exactly.
     if (progressBar_->getPercent() == 100.0f) {
-        enableSceneTouch();
-        // Before the menu is built: its set-up registers listeners of its own.
-        engine::Director::instance().getEventDispatcher().removeAll();
         openMainMenu();
         return;
     }
@@ -78,10 +74,11 @@ void Splash::loadingStep() {
 }
 
 void Splash::openMainMenu() {
-    engine::Scene* menu = frontend::mainMenuScene();
-    if (!menu) {
-        engine::logLine("frontend", "the main menu is not built yet; staying on the splash");
-        return;
-    }
-    runScene(menu);
+    framework::Leaving leaving;
+    leaving.steps = [] {
+        enableSceneTouch();
+        // Before the menu is built: its set-up registers listeners of its own.
+        engine::Director::instance().getEventDispatcher().removeAll();
+    };
+    framework::leaveScene(framework::SceneId::Splash, framework::Way::Next, leaving);
 }

@@ -6,7 +6,7 @@
 #include "app/AssetFolders.h"
 #include "Harness.h"
 
-#include "games/GamePlaySceneDressUp.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>
@@ -396,7 +396,8 @@ TEST_F(DressUpTouches, NextAsksForAnInterstitialAgainAndStaysWhileMakeUpIsToCome
     forgetStory();
     tap(kNextAt);
     EXPECT_EQ(timesSent("loadAdMobInterstitial"), 2) << "once when built, once now";
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"minigame: make-up is not in the game yet; staying here"}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"scenes: the make-up scene is not built yet; staying on the dress-up scene"}));
+    EXPECT_TRUE(storyOf({"stopEffects", "effect", "scene"}).empty()) << "nothing of leaving for a scene to come";
     advance(1);
     EXPECT_EQ(runningLayer(), &s);
     tapCategory(1);

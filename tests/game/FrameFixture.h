@@ -134,6 +134,8 @@ public:
     std::vector<minigame::ItemFlight> landings;
     std::vector<engine::Vec2> landedAt;  // where each flying copy stood on screen when it landed
     int touchesSeen = 0;
+    /// The registry row it leaves from.
+    framework::SceneId playsAs = framework::SceneId::DressUp;
 
 protected:
     PlainFixture() = default;
@@ -143,6 +145,7 @@ protected:
         return true;
     }
     friend struct framework::LayerFactory;
+    framework::SceneId sceneId() const override { return playsAs; }
 
     void onEnter() override {
         MiniGameScene::onEnter();
@@ -175,6 +178,8 @@ public:
     engine::Sprite* target[2] = {};
     engine::PhysicsWorld* builtWith = nullptr;
     bool buttonsLoaded = false;
+    /// The registry row it leaves from.
+    framework::SceneId playsAs = framework::SceneId::DressUp;
 
 protected:
     PhysicsFixture() = default;
@@ -186,6 +191,7 @@ protected:
         return true;
     }
     friend struct framework::LayerFactory;
+    framework::SceneId sceneId() const override { return playsAs; }
 
     void LoadButton() override {
         place(cameraButton_.get(), kFixtureCameraAt, 1);

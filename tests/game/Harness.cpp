@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AssetFolders.h"
+#include "framework/SceneRegistry.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>
@@ -183,6 +184,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     destroyApplication();
+    framework::SceneRegistry::use(nullptr);
     engine::Director::instance().reset();
     engine::autoreleasePool::drain();
     engine::destroyCurrentView();

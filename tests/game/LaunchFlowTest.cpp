@@ -12,7 +12,7 @@
 namespace gametest {
 namespace {
 
-constexpr const char* kStaysLine = "frontend: the main menu is not built yet; staying on the splash";
+constexpr const char* kStaysLine = "scenes: the main menu is not built yet; staying on the splash";
 constexpr int kPolicyFrames = 12;       // 0.4 s
 constexpr int kLoadingFrames = 198;     // 66 steps of 0.1 s after the first one
 

@@ -27,7 +27,7 @@ namespace {
 constexpr int kQuietFrames = 298;  // 9.93 s: the buttons answer from 9.96 s on
 constexpr int kFadeFrames = 15;
 const std::string kButtonSound = "effect sounds/selection.mp3";
-const std::string kStageMissing = "frontend: the dance stage is not built yet; staying on the popup";
+const std::string kStageMissing = "scenes: the dance stage is not built yet; staying on the level-end popup";
 
 class Popup : public GameTest {
 protected:
@@ -249,6 +249,29 @@ TEST_F(Popup, ReplayWithoutTheStageSaysSoAndThePopupGoesOn) {
     EXPECT_FALSE(engine::Director::instance().isInTransition());
     tap(centreOf("home"));
     EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), 0) << "home still answers";
+}
+
+// Once the dance stage is built, replay leaves for it through the fade; the popup's listener goes
+// first, and the stage's own survive.
+TEST_F(Popup, ReplayLeavesForTheStageOnceItIsBuilt) {
+    UsingScenes scenes{{
+        {framework::SceneId::LevelEnd, "the level-end popup", nullptr, framework::SceneId::DanceStage,
+         framework::SceneId::Selection},
+        {framework::SceneId::DanceStage, "the dance stage", NoisyLayer::createScene, framework::SceneId::None,
+         framework::SceneId::Selection},
+    }};
+    settledPopup();
+    forgetStory();
+    tap(centreOf("replay"));
+    EXPECT_TRUE(logLines().empty());
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    frames(kFadeFrames);
+    ASSERT_EQ(runningSceneName(), "gametest::NoisyLayer");
+    auto* stage = static_cast<NoisyLayer*>(runningLayer());
+    tap({480, 320});
+    EXPECT_EQ(stage->touchesSeen, 1);
+    EXPECT_EQ(storyOf({"effect"}), (std::vector<std::string>{kButtonSound, std::string("effect ") + NoisyLayer::sound}))
+        << "the popup's button, then the stage's set-up; nothing from the popup after it left";
 }
 
 TEST_F(Popup, TheLayoutKeepsNextOutOfReach) {

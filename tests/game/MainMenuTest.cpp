@@ -17,7 +17,7 @@ const std::string kBannerRequest =
     R"(send {"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})";
 const std::string kInterstitial = R"(send {"calling_method_name":"requestAdMobInterstitial"})";
 const std::string kStoreLink = "url market://search?q=pub:Pebblet";
-constexpr const char* kNoSelectionLine = "frontend: level selection is not built yet; staying on the main menu";
+constexpr const char* kNoSelectionLine = "scenes: level selection is not built yet; staying on the main menu";
 
 using MainMenuScene = MenuScene;
 

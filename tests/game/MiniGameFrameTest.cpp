@@ -3,6 +3,7 @@
 // physics form adds.
 #include "FrameFixture.h"
 #include "Harness.h"
+#include "TestLayers.h"
 
 #include "framework/Steps.h"
 
@@ -423,17 +424,45 @@ TEST_F(FramePhoto, SaveAndCloseAnswerInTheFramesOwnSpace) {
 
 // ----- leaving -----
 
-using FrameLeaving = Frame;
+engine::Scene* fixtureScene() { return PlainFixture::createScene(); }
+engine::Scene* failingSetUp() { return nullptr; }
 
-engine::Scene* nowhere() { return nullptr; }
-engine::Scene* somewhere() { return PlainFixture::createScene(); }
+// The fixture leaves as dress-up (home builds, next fails in its set-up) or as make-up (next is
+// not built yet).
+class FrameLeaving : public Frame {
+protected:
+    UsingScenes scenes{{
+        {framework::SceneId::DressUp, "the dress-up scene", fixtureScene, framework::SceneId::NailSalon,
+         framework::SceneId::Selection},
+        {framework::SceneId::MakeUp, "the make-up scene", fixtureScene, framework::SceneId::DinnerDate,
+         framework::SceneId::Selection},
+        {framework::SceneId::Selection, "level selection", fixtureScene, framework::SceneId::None,
+         framework::SceneId::None},
+        {framework::SceneId::NailSalon, "the nail-salon scene", failingSetUp, framework::SceneId::None,
+         framework::SceneId::None},
+        {framework::SceneId::DinnerDate, "the dinner-date scene", nullptr, framework::SceneId::None,
+         framework::SceneId::None},
+    }};
 
-TEST_F(FrameLeaving, TheStepsRunInTheScenesOrderBeforeTheSwitch) {
+    /// Settings writes of the gate, effects, their stop and switches, in order.
+    std::vector<std::string> leavingStory() const {
+        std::vector<std::string> out;
+        for (const StoryLine& line : story())
+            if (line.ev == "stopEffects")
+                out.push_back("stopEffects");
+            else if (line.ev == "effect" || line.ev == "scene" ||
+                     (line.ev == "set" && line.text.find("touchState") != std::string::npos))
+                out.push_back(line.text);
+        return out;
+    }
+};
+
+TEST_F(FrameLeaving, TheStepsRunInTheScenesOrderBeforeTheNextSceneIsBuilt) {
     using minigame::LeaveStep;
     struct Case {
         const char* name;
         std::vector<LeaveStep> steps;
-        std::vector<std::string> story;  // settings writes, effects and switches, in order
+        std::vector<std::string> story;  // the next scene's set-up opens the gate: "set touchState=true"
     };
     const Case cases[] = {
         {"dress-up", PlainFixture::plainLeaving(),
@@ -447,42 +476,64 @@ TEST_F(FrameLeaving, TheStepsRunInTheScenesOrderBeforeTheSwitch) {
         PlainFixture& scene = enterPlain();
         advance(0.1);
         forgetStory();
-        EXPECT_TRUE(scene.leaveFor(c.steps, somewhere, minigame::SceneSwitch::Run, "somewhere")) << c.name;
+        EXPECT_TRUE(scene.leaveFor(c.steps, framework::Way::Home)) << c.name;
         advance(0.6);
-        std::vector<std::string> story;
-        for (const StoryLine& line : this->story())
-            if (line.ev == "stopEffects") story.push_back("stopEffects");
-            else if (line.ev == "effect" || line.ev == "scene" || (line.ev == "set" && line.text.find("touchState") != std::string::npos))
-                story.push_back(line.text);
-        EXPECT_EQ(story, c.story) << c.name;
+        EXPECT_EQ(leavingStory(), c.story) << c.name;
+        EXPECT_TRUE(logLines().empty()) << c.name;
     }
 }
 
-TEST_F(FrameLeaving, NoInputReachesTheSceneOnceItLeaves) {
+TEST_F(FrameLeaving, NoInputReachesTheSceneOnceItLeavesAndTheNextSceneHearsIt) {
     PlainFixture& scene = enterPlain();
     scene.retain();
-    scene.leaveFor(PlainFixture::plainLeaving(), somewhere, minigame::SceneSwitch::RunWithInter, "somewhere");
-    engine::Director::instance().getEventDispatcher().touchBegan({480, 320});
-    engine::Director::instance().getEventDispatcher().touchEnded({480, 320});
+    scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home, minigame::SceneSwitch::RunWithInter);
+    auto& events = engine::Director::instance().getEventDispatcher();
+    events.touchBegan({480, 320});
+    events.touchEnded({480, 320});
+    EXPECT_EQ(scene.touchesSeen, 0);
+    advance(0.6);
+    auto* next = static_cast<PlainFixture*>(runningLayer());
+    ASSERT_NE(next, &scene);
+    tap({480, 320});
+    EXPECT_EQ(next->touchesSeen, 1) << "removing the old scene's listeners left the new one's";
     EXPECT_EQ(scene.touchesSeen, 0);
     scene.release();
 }
 
+// Nowhere to go: an activity not built yet does nothing of its leaving; one whose set-up fails
+// puts back what its steps took. Either way one line, and the scene goes on whole.
 TEST_F(FrameLeaving, WithNowhereToGoTheSceneSaysSoAndGoesOnWhole) {
-    PlainFixture& scene = enterPlain();
-    bool timedStepRan = false;
-    scene.runAction(framework::steps({framework::wait(0.5f), framework::call([&] { timedStepRan = true; })}));
-    forgetStory();
     using minigame::LeaveStep;
-    EXPECT_FALSE(scene.leaveFor({LeaveStep::CloseGate, LeaveStep::RemoveListeners, LeaveStep::StopActions},
-                                nowhere, minigame::SceneSwitch::Run, "make-up"));
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"minigame: make-up is not in the game yet; staying here"}));
-    EXPECT_TRUE(gateOpen());
-    tap({480, 320});
-    EXPECT_EQ(scene.touchesSeen, 1) << "its listeners are back";
-    advance(0.5);
-    EXPECT_TRUE(timedStepRan);
-    EXPECT_EQ(runningLayer(), &scene);
+    struct Case {
+        framework::SceneId playsAs;
+        std::string line;
+        std::vector<std::string> story;
+    };
+    const Case cases[] = {
+        {framework::SceneId::MakeUp, "scenes: the dinner-date scene is not built yet; staying on the make-up scene", {}},
+        {framework::SceneId::DressUp, "scenes: the nail-salon scene could not be built; staying on the dress-up scene",
+         {"stopEffects", "set touchState=false", "set touchState=true"}},
+    };
+    for (const Case& c : cases) {
+        PlainFixture& scene = enterPlain();
+        scene.playsAs = c.playsAs;
+        bool timedStepRan = false;
+        scene.runAction(framework::steps({framework::wait(0.5f), framework::call([&] { timedStepRan = true; })}));
+        forgetStory();
+        EXPECT_FALSE(scene.leaveFor({LeaveStep::StopEffects, LeaveStep::CloseGate, LeaveStep::RemoveListeners,
+                                     LeaveStep::StopActions},
+                                    framework::Way::Next))
+            << c.line;
+        EXPECT_EQ(logLines(), (std::vector<std::string>{c.line}));
+        EXPECT_EQ(leavingStory(), c.story) << c.line;
+        EXPECT_TRUE(gateOpen()) << c.line;
+        tap({480, 320});
+        EXPECT_EQ(scene.touchesSeen, 1) << c.line << ": its listeners are there";
+        advance(0.5);
+        EXPECT_TRUE(timedStepRan) << c.line;
+        EXPECT_EQ(runningLayer(), &scene) << c.line;
+        EXPECT_FALSE(engine::Director::instance().isInTransition()) << c.line;
+    }
 }
 
 // ----- building, and the physics form -----

@@ -7,7 +7,6 @@
 
 #include "app/automation/NodePath.h"
 #include "frontend/GamePlaySceneSelection.h"
-#include "frontend/Navigation.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>
@@ -32,16 +31,16 @@ constexpr int kFadeFrames = 15;
 constexpr int kUnlockCheckFrames = 6;  // 0.2 s
 const std::string kRewardedVideo = "callUnityAd10";
 const std::string kButtonSound = "effect sounds/selection.mp3";
-const std::string kStageMissing = "frontend: the dance stage is not built yet; staying on the board";
-const std::string kMenuMissing = "frontend: the main menu is not built yet; staying on the board";
+const std::string kStageMissing = "scenes: the dance stage is not built yet; staying on level selection";
+const std::string kMenuMissing = "scenes: the main menu is not built yet; staying on level selection";
 
 /// What each open card says while its activity is not part of the game yet.
 const char* const kCardLines[] = {
-    "frontend: the dress-up scene is not built yet; staying on the board",
-    "frontend: the make-up scene is not built yet; staying on the board",
-    "frontend: the nail-salon scene is not built yet; staying on the board",
-    "frontend: the dinner-date scene is not built yet; staying on the board",
-    "frontend: the shopping scene is not built yet; staying on the board",
+    "scenes: the dress-up scene is not built yet; staying on level selection",
+    "scenes: the make-up scene is not built yet; staying on level selection",
+    "scenes: the nail-salon scene is not built yet; staying on level selection",
+    "scenes: the dinner-date scene is not built yet; staying on level selection",
+    "scenes: the shopping scene is not built yet; staying on level selection",
 };
 
 class Board : public GameTest {
@@ -197,7 +196,7 @@ TEST_F(Board, ComingBackInTheSameRunDoesNotReplayTheIntro) {
     frames(kIntroFrames);
 
     // The way back from an activity or the popup: a new board through the fade.
-    Animations::runScene(frontend::selectionScene());
+    Animations::runScene(GamePlaySceneSelection::createScene());
     frames(kFadeFrames);
     ASSERT_FALSE(engine::Director::instance().isInTransition());
     forgetStory();
@@ -215,7 +214,7 @@ TEST_F(Board, TheMainMenuAndBackDoNotReplayTheIntro) {
     frames(kFadeFrames);
     ASSERT_EQ(runningSceneName(), "MainMenu");
 
-    Animations::runScene(frontend::selectionScene());
+    Animations::runScene(GamePlaySceneSelection::createScene());
     frames(kFadeFrames);
     ASSERT_EQ(runningSceneName(), "GamePlaySceneSelection");
     forgetStory();
@@ -338,7 +337,7 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {"home", "frontend: the main menu is not built yet; staying on the board", "MainMenu"},
+    {"home", "scenes: the main menu is not built yet; staying on level selection", "MainMenu"},
     {"level1", kCardLines[0], "GamePlaySceneDressUp"},
     {"level2", kCardLines[1], "GamePlaySceneMakeUp"},
     {"level3", kCardLines[2], "GamePlaySceneNailSalon"},
@@ -376,7 +375,7 @@ TEST_P(BoardButton, LeavesForItsSceneOrSaysItIsNotThereAndStays) {
         return;
     }
     EXPECT_EQ(unclaimedTouches, 1) << "a touch that leaves is not claimed";
-    // The board's own leaving steps come once the next scene is built, before that scene enters.
+    // The board's own leaving steps come first, then the next scene is built and entered.
     std::vector<std::string> heard;
     for (const StoryLine& line : story())
         if (line.ev == "effect" || line.ev == "stopEffects" || line.ev == "scene")

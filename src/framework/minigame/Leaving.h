@@ -1,6 +1,8 @@
 #pragma once
 // How an activity is left for the next scene. Every activity does the same few things before it
 // switches, in an order of its own; a scene lists them.
+#include "framework/LeaveScene.h"
+
 #include <functional>
 #include <utility>
 
@@ -29,7 +31,6 @@ private:
     std::function<void()> own_;
 };
 
-/// `Animations::runScene` or `Animations::runWithInterScene`.
-enum class SceneSwitch { Run, RunWithInter };
+using SceneSwitch = framework::SceneSwitch;
 
 }  // namespace minigame

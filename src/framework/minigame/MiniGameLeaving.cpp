@@ -1,7 +1,6 @@
 #include "framework/minigame/MiniGameScene.h"
 
 #include <engine/Director.h>
-#include <engine/Log.h>
 
 namespace {
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
@@ -12,51 +11,49 @@ std::vector<minigame::LeaveStep> MiniGameScene::plainLeaving() {
     return {LeaveStep::RemoveListeners, LeaveStep::StopActions, LeaveStep::StopEffects, LeaveStep::SelectionSound};
 }
 
-bool MiniGameScene::leaveFor(const std::vector<minigame::LeaveStep>& steps,
-                             const std::function<engine::Scene*()>& next, minigame::SceneSwitch how,
-                             const char* what) {
+bool MiniGameScene::leaveFor(const std::vector<minigame::LeaveStep>& steps, framework::Way way,
+                             minigame::SceneSwitch how) {
     using minigame::LeaveStep;
     bool closedGate = false, removedListeners = false, stopsActions = false;
-    for (const LeaveStep& step : steps) {
-        switch (step.kind()) {
-            case LeaveStep::CloseGate:
-                disableSceneTouch();
-                closedGate = true;
-                break;
-            case LeaveStep::RemoveListeners:
-                // Only this layer's own: a sound button's menu drops its listener itself when the
-                // scene exits, and taking it away here would leave the menu holding a freed one.
-                engine::Director::instance().getEventDispatcher().removeForNode(this);
-                removedListeners = true;
-                break;
-            case LeaveStep::StopActions:
-                // Taken once there is somewhere to go (below): nothing runs in between, and a
-                // scene that cannot leave keeps its timed steps.
-                stopsActions = true;
-                break;
-            case LeaveStep::StopEffects:
-                stopAllEffect();
-                break;
-            case LeaveStep::SelectionSound:
-                playEffect(kSelectionSound);
-                break;
-            case LeaveStep::Own:
-                step.runOwn();
-                break;
+    framework::Leaving leaving;
+    leaving.how = how;
+    leaving.steps = [&] {
+        for (const LeaveStep& step : steps) {
+            switch (step.kind()) {
+                case LeaveStep::CloseGate:
+                    disableSceneTouch();
+                    closedGate = true;
+                    break;
+                case LeaveStep::RemoveListeners:
+                    // Only this layer's own: a sound button's menu drops its listener itself when
+                    // the scene exits, and taking it away here would leave the menu holding a
+                    // freed one.
+                    engine::Director::instance().getEventDispatcher().removeForNode(this);
+                    removedListeners = true;
+                    break;
+                case LeaveStep::StopActions:
+                    // Taken once the next scene is built (below): nothing runs in between, and a
+                    // scene whose next one fails to build keeps its timed steps.
+                    stopsActions = true;
+                    break;
+                case LeaveStep::StopEffects:
+                    stopAllEffect();
+                    break;
+                case LeaveStep::SelectionSound:
+                    playEffect(kSelectionSound);
+                    break;
+                case LeaveStep::Own:
+                    step.runOwn();
+                    break;
+            }
         }
-    }
-
-    engine::Scene* scene = next ? next() : nullptr;
-    if (!scene) {
-        engine::logLine("minigame", "%s is not in the game yet; staying here", what);
+    };
+    leaving.undo = [&] {
         if (removedListeners) restoreListeners();
         if (closedGate) enableSceneTouch();
-        return false;
-    }
-    if (stopsActions) stopAllActions();
-    if (how == minigame::SceneSwitch::RunWithInter)
-        runWithInterScene(scene);
-    else
-        runScene(scene);
-    return true;
+    };
+    leaving.beforeSwitch = [&] {
+        if (stopsActions) stopAllActions();
+    };
+    return framework::leaveScene(sceneId(), way, leaving);
 }

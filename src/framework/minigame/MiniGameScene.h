@@ -19,7 +19,6 @@
 #include <engine/Ref.h>
 #include <engine/Sprite.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,11 +118,14 @@ protected:
     void closeTapped();
 
     // ----- leaving (MiniGameLeaving.cpp) -----
-    /// Takes `steps` in order, then switches to the scene `next` makes. When `next` makes none
-    /// (an activity not in the game yet) it logs one line naming `what` and the scene goes on:
-    /// its listeners and its gate come back and its timed steps were never cancelled.
-    bool leaveFor(const std::vector<minigame::LeaveStep>& steps, const std::function<engine::Scene*()>& next,
-                  minigame::SceneSwitch how, const char* what);
+    /// Which row of the scene registry this activity is.
+    virtual framework::SceneId sceneId() const = 0;
+    /// Leaves the way `way` leads in the registry: when that scene is not built yet, one line and
+    /// nothing else. Otherwise takes `steps` in order, builds the next scene and switches to it;
+    /// should the build fail, one line and the scene goes on: its listeners and its gate come back
+    /// and its timed steps were never cancelled. Whether it left.
+    bool leaveFor(const std::vector<minigame::LeaveStep>& steps, framework::Way way,
+                  minigame::SceneSwitch how = minigame::SceneSwitch::Run);
     /// What dress-up and make-up do before they switch.
     static std::vector<minigame::LeaveStep> plainLeaving();
 

@@ -1,9 +1,8 @@
-#include "games/GamePlaySceneDressUp.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include "app/Keys.h"
 #include "framework/Steps.h"
 #include "framework/minigame/TouchPoints.h"
-#include "frontend/Navigation.h"
 
 #include <engine/Actions.h>
 #include <engine/Layout.h>
@@ -51,8 +50,6 @@ void takePose(engine::Node* character, const Pose& pose) {
 }
 
 }  // namespace
-
-engine::Scene* frontend::dressUpScene() { return GamePlaySceneDressUp::createScene(); }
 
 GamePlaySceneDressUp* GamePlaySceneDressUp::create() { return framework::createLayer<GamePlaySceneDressUp>(); }
 
@@ -223,11 +220,9 @@ void GamePlaySceneDressUp::switchToGirlView() {
 
 // ----- leaving -----
 
-void GamePlaySceneDressUp::goHome() {
-    leaveFor(plainLeaving(), frontend::selectionScene, minigame::SceneSwitch::Run, "level selection");
-}
+void GamePlaySceneDressUp::goHome() { leaveFor(plainLeaving(), framework::Way::Home); }
 
 void GamePlaySceneDressUp::goToMakeUp() {
     loadInterAd(this, nullptr);
-    leaveFor(plainLeaving(), frontend::makeUpScene, minigame::SceneSwitch::Run, "make-up");
+    leaveFor(plainLeaving(), framework::Way::Next);
 }

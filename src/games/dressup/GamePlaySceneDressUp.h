@@ -45,6 +45,7 @@ protected:
     bool init();
     friend struct framework::LayerFactory;
 
+    framework::SceneId sceneId() const override { return framework::SceneId::DressUp; }
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;

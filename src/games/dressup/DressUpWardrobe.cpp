@@ -2,7 +2,7 @@
 // for the girl and three for the boy, and how a picked item flies on and lands. An item is a
 // folder of pictures, one for each part of the character it covers; nothing records what was
 // chosen but the pictures on the parts.
-#include "games/GamePlaySceneDressUp.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include "framework/Steps.h"
 
