@@ -17,6 +17,7 @@
 #include <engine/Settings.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,20 @@ int main(int argc, char** argv) {
         std::fputs(automation::usage().c_str(), stdout);
         return 0;
     }
+    if (!options.script.empty()) {
+        if (const std::string problem = automation::checkScriptFile(options.script); !problem.empty()) {
+            std::fprintf(stderr, "moonvale: %s\n%s", problem.c_str(), automation::usage().c_str());
+            return 2;
+        }
+    }
     if (options.assets.empty()) options.assets = automation::defaultAssetFolder();
+    // Without its pictures, layouts and sounds the game would only be an empty screen.
+    std::error_code noFolder;
+    if (!std::filesystem::is_directory(options.assets, noFolder)) {
+        std::fprintf(stderr, "moonvale: the asset folder %s is missing; the game cannot start\n",
+                     options.assets.c_str());
+        return 1;
+    }
 
     if (!options.headless) {
         std::string whyNot;
