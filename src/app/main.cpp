@@ -24,6 +24,8 @@
 namespace {
 
 constexpr engine::Size kWindowPixels{1440, 960};
+// The splash's moon mascot, small, in the asset folder.
+constexpr const char* kWindowIcon = "misc/icon.png";
 
 // The game's scene, the host and the view go in an order where nothing outlives what it uses.
 void shutDown() {
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
 
     if (!options.headless) {
         std::string whyNot;
-        auto window = automation::openGameWindow(options.sizeGiven ? options.size : kWindowPixels, whyNot);
+        auto window = automation::openGameWindow(options.sizeGiven ? options.size : kWindowPixels,
+                                                 options.assets + "/" + kWindowIcon, whyNot);
         if (window) return playInWindow(options, std::move(window));
         std::fprintf(stderr, "moonvale: %s; playing the demo headless instead\n", whyNot.c_str());
         options.demo = true;

@@ -93,6 +93,20 @@ TEST_F(Startup, WithoutADisplayReportsFailureAndStartsNothing) {
     EXPECT_TRUE(said);
 }
 
+TEST_F(Startup, AWindowTheEngineMakesOnItsOwnKeepsTheEnginesTitle) {
+    const char* was = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // real windows, never shown
+    ASSERT_EQ(engine::currentView(), nullptr);
+    const bool launched = createApplication()->applicationDidFinishLaunching();
+    if (saved) setenv("SDL_VIDEODRIVER", saved->c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+
+    ASSERT_TRUE(launched);
+    ASSERT_NE(engine::currentView(), nullptr);
+    EXPECT_TRUE(engine::currentView()->isWindow());
+    EXPECT_EQ(engine::currentView()->title(), "thisGame");
+}
+
 TEST_F(Startup, BackgroundOnlyStopsTheFrameLoop) {
     ASSERT_TRUE(launch());
     AppDelegate* app = currentApplication();
