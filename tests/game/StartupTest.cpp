@@ -66,7 +66,7 @@ TEST_F(Startup, AppendsTheSixSearchFoldersBehindThoseThere) {
 
 TEST_F(Startup, FindsAssetsNamedWithoutTheirFolder) {
     ASSERT_TRUE(launch());
-    if (!assetsBuilt()) GTEST_SKIP() << "the build made no assets";
+    ASSERT_TRUE(assetsBuilt());
     for (const char* name : {"loadingSc.csb", "soundOn.png", "bg.mp3"})
         EXPECT_FALSE(engine::Files::instance().resolve(name).empty()) << name;
 }

@@ -15,7 +15,6 @@
 namespace {
 
 const std::string kProgram = std::string(MOONVALE_BUILD_DIR) + "/moonvale";
-const std::string kAssets = std::string(MOONVALE_BUILD_DIR) + "/assets";
 
 // The Mesa driver that SDL's offscreen video loads leaks a little at exit and is unloaded before
 // LeakSanitizer reports, so its leaks cannot be told from ours or suppressed by name. This test
@@ -36,8 +35,7 @@ struct RunResult {
 class HeadlessRun : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kProgram) || !std::filesystem::exists(kAssets + "/.stamp"))
-            GTEST_SKIP() << "the program or its assets are not built yet";
+        ASSERT_TRUE(hosttest::programAndAssetsBuilt());
     }
 
     RunResult run(const std::string& script, const std::string& flags) {

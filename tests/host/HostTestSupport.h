@@ -56,6 +56,16 @@ private:
     std::vector<std::string> lines_;
 };
 
+/// Success when the build made the program and its assets; else a failure naming what is missing.
+/// The build makes both before any test runs, so a missing one means the build broke.
+inline testing::AssertionResult programAndAssetsBuilt() {
+    const std::string build = MOONVALE_BUILD_DIR;
+    for (const std::string& needed : {build + "/moonvale", build + "/assets/.stamp"})
+        if (!std::filesystem::exists(needed))
+            return testing::AssertionFailure() << "missing " << needed << ": the build did not make it";
+    return testing::AssertionSuccess();
+}
+
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
