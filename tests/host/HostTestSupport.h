@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -17,8 +19,9 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("moonvale-") + (info ? info->test_suite_name() : "suite") +
-                           "-" + (info ? info->name() : "test");
+        // The process id keeps two runs of the suite at once (two checkouts) out of each other's way.
+        std::string name = std::string("moonvale-") + std::to_string(::getpid()) + "-" +
+                           (info ? info->test_suite_name() : "suite") + "-" + (info ? info->name() : "test");
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::path(testing::TempDir()) / name;
