@@ -17,12 +17,15 @@
 #include <engine/Settings.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr engine::Size kWindowPixels{1440, 960};
+// The splash's moon mascot, small, in the asset folder.
+constexpr const char* kWindowIcon = "misc/icon.png";
 
 // The game's scene, the host and the view go in an order where nothing outlives what it uses.
 void shutDown() {
@@ -94,11 +97,25 @@ int main(int argc, char** argv) {
         std::fputs(automation::usage().c_str(), stdout);
         return 0;
     }
+    if (!options.script.empty()) {
+        if (const std::string problem = automation::checkScriptFile(options.script); !problem.empty()) {
+            std::fprintf(stderr, "moonvale: %s\n%s", problem.c_str(), automation::usage().c_str());
+            return 2;
+        }
+    }
     if (options.assets.empty()) options.assets = automation::defaultAssetFolder();
+    // Without its pictures, layouts and sounds the game would only be an empty screen.
+    std::error_code noFolder;
+    if (!std::filesystem::is_directory(options.assets, noFolder)) {
+        std::fprintf(stderr, "moonvale: the asset folder %s is missing; the game cannot start\n",
+                     options.assets.c_str());
+        return 1;
+    }
 
     if (!options.headless) {
         std::string whyNot;
-        auto window = automation::openGameWindow(options.sizeGiven ? options.size : kWindowPixels, whyNot);
+        auto window = automation::openGameWindow(options.sizeGiven ? options.size : kWindowPixels,
+                                                 options.assets + "/" + kWindowIcon, whyNot);
         if (window) return playInWindow(options, std::move(window));
         std::fprintf(stderr, "moonvale: %s; playing the demo headless instead\n", whyNot.c_str());
         options.demo = true;

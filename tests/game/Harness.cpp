@@ -298,6 +298,14 @@ void GameTest::reply(const std::string& name, const std::string& bundleId) {
     bridge::receiveFromHost(replyText(name, bundleId).c_str());
 }
 
-bool GameTest::assetsBuilt() { return !engine::Files::instance().resolve("loadingSc.csb").empty(); }
+::testing::AssertionResult GameTest::assetsPresent(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (engine::Files::instance().resolve(name).empty())
+            return ::testing::AssertionFailure() << "missing asset \"" << name << "\" in " MOONVALE_BUILD_DIR
+                                                 << "/assets: the asset build did not make it";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameTest::assetsBuilt() { return assetsPresent({"loadingSc.csb"}); }
 
 }  // namespace gametest

@@ -82,8 +82,12 @@ protected:
     static void reply(const std::string& name, const std::string& bundleId);
     /// The whole reply text for `name` and `bundleId`.
     static std::string replyText(const std::string& name, const std::string& bundleId);
-    /// Whether the build made the assets (layouts, pictures) this run can use.
-    static bool assetsBuilt();
+    /// Success when the build made every named asset (found through the search folders); else a
+    /// failure naming the first one missing. The build always makes the assets before the tests,
+    /// so a missing one means the asset build broke, and the test must say so, not pass.
+    static ::testing::AssertionResult assetsPresent(std::initializer_list<const char*> names);
+    /// The assets every launch needs (the splash's layout).
+    static ::testing::AssertionResult assetsBuilt();
 
     RecordingPort port;
     engine::RecordingAudio* audio = nullptr;  // owned by the engine's audio player

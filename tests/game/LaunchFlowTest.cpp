@@ -129,7 +129,7 @@ TEST_F(LaunchFlow, SplashLaysOutItsLoadingScreen) {
 }
 
 TEST_F(LaunchFlow, SplashFillsTheLayoutsBar) {
-    if (!assetsBuilt()) GTEST_SKIP() << "the build made no assets";
+    ASSERT_TRUE(assetsBuilt());
     launchToSplash();
     engine::Node* loading = runningLayer()->getChildren().front();
     auto* bar = dynamic_cast<engine::ProgressBar*>(engine::layout::lookup(loading, "LoadingBar_0"));

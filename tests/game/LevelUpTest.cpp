@@ -31,7 +31,7 @@ const std::string kStageMissing = "scenes: the dance stage is not built yet; sta
 
 class Popup : public GameTest {
 protected:
-    static bool popupLayoutBuilt() { return assetsBuilt() && engine::Files::instance().exists("sceneEnd_0.csb"); }
+    static ::testing::AssertionResult popupLayoutBuilt() { return assetsPresent({"loadingSc.csb", "sceneEnd_0.csb"}); }
 
     /// A plain scene with the popup for level `number` added at z-order 20.
     void layPopup(int number = 10) {
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(Popup, EveryBuildPlacesTheFiveRewardsOnceEachAndTheBigOneMatchesTheFirst) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     runFirstScene(PlainLayer::createScene());
     std::set<std::string> orders;
     std::set<std::string> firsts;
@@ -134,7 +134,7 @@ TEST_F(Popup, TheJingleAndTheInterstitialComeAtTheirMoments) {
 }
 
 TEST_F(Popup, NoTapCountsForTheFirstNineSecondsAndAHalfTheFirstAfterDoes) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     layPopup();
     popup->showGameEnd();
     frames(kQuietFrames);
@@ -165,7 +165,7 @@ TEST_F(Popup, EveryTapAfterwardsIsHeardEvenOffTheButtons) {
 }
 
 TEST_F(Popup, ItsOwnFlagNotTheTouchGateLetsTapsIn) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     settledPopup(3);
     Animations::disableSceneTouch();
     tap(centreOf("home"));
@@ -180,7 +180,7 @@ TEST_F(Popup, BuildingItReopensAClosedGate) {
 }
 
 TEST_F(Popup, TheCaptureButtonIsTheLayoutsCamera) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     layPopup();
     EXPECT_EQ(popup->getCaptureBtn(), node("capture"));
 }
@@ -200,7 +200,7 @@ void PrintTo(const Button& b, std::ostream* os) { *os << b.name; }
 class PopupButton : public Popup, public ::testing::WithParamInterface<Button> {};
 
 TEST_P(PopupButton, WritesTheLevelAndLeavesOnlyForHome) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     const Button& b = GetParam();
     settledPopup(b.level);
     auto& events = engine::Director::instance().getEventDispatcher();
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Button>& info) { return std::string(info.param.name); });
 
 TEST_F(Popup, HomeGoesToABoardThatTakesTapsAtOnce) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     engine::Settings::instance().writeBool("justOnce", false);
     settledPopup();
     tap(centreOf("home"));
@@ -238,7 +238,7 @@ TEST_F(Popup, HomeGoesToABoardThatTakesTapsAtOnce) {
 }
 
 TEST_F(Popup, ReplayWithoutTheStageSaysSoAndThePopupGoesOn) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     settledPopup();
     tap(centreOf("replay"));
     const std::vector<std::string> log = logLines();
@@ -275,7 +275,7 @@ TEST_F(Popup, ReplayLeavesForTheStageOnceItIsBuilt) {
 }
 
 TEST_F(Popup, TheLayoutKeepsNextOutOfReach) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     settledPopup();
     const engine::Rect next = automation::worldBox(node("next_btn"));
     EXPECT_FALSE(next.intersectsRect({0, 0, 960, 640})) << "its box is tested whatever its visibility";
@@ -284,7 +284,7 @@ TEST_F(Popup, TheLayoutKeepsNextOutOfReach) {
 // Drawn for real (software renderer: no GL driver in this process; the real pictures) into
 // build/test-shots/, to be looked at.
 TEST_F(Popup, DrawsOverAPlainSceneWithEveryPicture) {
-    if (!popupLayoutBuilt()) GTEST_SKIP() << "the build made no popup layout";
+    ASSERT_TRUE(popupLayoutBuilt());
     engine::setCurrentView(engine::View::createHeadless({960, 640}, true));
     ASSERT_NE(engine::currentView(), nullptr);
     layPopup();

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Banners, MenuEntry, ::testing::ValuesIn(kBanners), bann
 class MenuPlay : public MenuScene, public ::testing::WithParamInterface<Banner> {};
 
 TEST_P(MenuPlay, BeforeTheIntroEndsPlayAlreadyLeavesForLevelSelection) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     const Banner& b = GetParam();
     enterMenu(b.screen, b.height);
     advance(2.5);  // play has grown in; the intro ends at 3.06 s
@@ -121,7 +121,7 @@ TEST_P(MenuPlay, BeforeTheIntroEndsPlayAlreadyLeavesForLevelSelection) {
 INSTANTIATE_TEST_SUITE_P(Banners, MenuPlay, ::testing::ValuesIn(kBanners), bannerName);
 
 TEST_F(MainMenuScene, TheTitleWaitsForTheIntroAndIgnoresTapsDuringItsClick) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     enterMenu();
     listenBehind();
 
@@ -158,7 +158,7 @@ struct MoreTap {
 class MoreButton : public MenuScene, public ::testing::WithParamInterface<MoreTap> {};
 
 TEST_P(MoreButton, OpensTheStoreUnlessThePopupHoldsTheMenu) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     const MoreTap& m = GetParam();
     enterMenu();
     advance(4.5);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MoreTap>& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuScene, WhileThePopupHoldsTheMenuPlayDoesNothing) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     enterMenu();
     advance(4.5);
     engine::Settings::instance().writeBool("isAdShowing", true);

@@ -36,10 +36,8 @@ protected:
     }
 
     /// Whether the build made the layouts of the menu and its panel.
-    static bool menuLayoutsBuilt() {
-        const auto& files = engine::Files::instance();
-        return assetsBuilt() && files.exists("mainMenu.csb") && files.exists("mainAd.csb") &&
-               files.exists("exitMenu.csb");
+    static ::testing::AssertionResult menuLayoutsBuilt() {
+        return assetsPresent({"loadingSc.csb", "mainMenu.csb", "mainAd.csb", "exitMenu.csb"});
     }
 
     engine::Node* node(const std::string& path) const {

@@ -45,10 +45,8 @@ const char* const kCardLines[] = {
 
 class Board : public GameTest {
 protected:
-    static bool boardLayoutsBuilt() {
-        const auto& files = engine::Files::instance();
-        return assetsBuilt() && files.exists("selection.csb") && files.exists("popup.csb") &&
-               files.exists("selectionGirl.csb") && files.exists("selectionBoy.csb");
+    static ::testing::AssertionResult boardLayoutsBuilt() {
+        return assetsPresent({"loadingSc.csb", "selection.csb", "popup.csb", "selectionGirl.csb", "selectionBoy.csb"});
     }
 
     /// Runs the board as the first scene (its entry finishes at once), with "justOnce" as a
@@ -114,7 +112,7 @@ protected:
 // ----- the intro -----
 
 TEST_F(Board, TheFirstVisitOfARunPlaysTheIntroAndTheBoardWaitsForItsEnd) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterBoard(true);
     EXPECT_FALSE(engine::Settings::instance().readBool("justOnce", true));
     listenBehind();
@@ -162,7 +160,7 @@ TEST_F(Board, TheIntroSpeaksItsThreeLinesInTurn) {
 }
 
 TEST_F(Board, TheDinnerTableAnimatesOnceTheBoardComesAlive) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterBoard(true);
     engine::Node* table = node("dinningTable");
     ASSERT_NE(table, nullptr);
@@ -177,7 +175,7 @@ TEST_F(Board, TheDinnerTableAnimatesOnceTheBoardComesAlive) {
 }
 
 TEST_F(Board, AVisitAfterTheFirstTakesTapsAtOnceAndTheHandBobs) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterSettledBoard();
     EXPECT_TRUE(boardAnswers());
     engine::Node* hand = node("handP");
@@ -191,7 +189,7 @@ TEST_F(Board, AVisitAfterTheFirstTakesTapsAtOnceAndTheHandBobs) {
 }
 
 TEST_F(Board, ComingBackInTheSameRunDoesNotReplayTheIntro) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterBoard(true);
     frames(kIntroFrames);
 
@@ -206,11 +204,11 @@ TEST_F(Board, ComingBackInTheSameRunDoesNotReplayTheIntro) {
 }
 
 TEST_F(Board, TheMainMenuAndBackDoNotReplayTheIntro) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterBoard(true);
     frames(kIntroFrames);
     tap(centreOf(homeButton()));
-    if (linesSaying(kMenuMissing) == 1) GTEST_SKIP() << "the main menu is not part of the game yet";
+    ASSERT_EQ(linesSaying(kMenuMissing), 0) << "home must lead to the main menu";
     frames(kFadeFrames);
     ASSERT_EQ(runningSceneName(), "MainMenu");
 
@@ -222,8 +220,8 @@ TEST_F(Board, TheMainMenuAndBackDoNotReplayTheIntro) {
 }
 
 TEST_F(Board, LaunchToTheBoardPlaysTheIntroOnceAndReportsNoMissingNode) {
-    if (!boardLayoutsBuilt() || !engine::Files::instance().exists("mainMenu.csb"))
-        GTEST_SKIP() << "the build made no board or menu layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
+    ASSERT_TRUE(assetsPresent({"mainMenu.csb"}));
     ASSERT_TRUE(launch());
     auto& director = engine::Director::instance();
     auto settle = [&](const char* scene) {
@@ -251,7 +249,7 @@ TEST_F(Board, LaunchToTheBoardPlaysTheIntroOnceAndReportsNoMissingNode) {
 // Drawn for real (software renderer: no GL driver in this process; the real pictures) into
 // build/test-shots/, to be looked at.
 TEST_F(Board, DrawsTheIntroAndTheBoardWithEveryPicture) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     engine::setCurrentView(engine::View::createHeadless({960, 640}, true));
     ASSERT_NE(engine::currentView(), nullptr);
     enterBoard(true);
@@ -302,7 +300,7 @@ TEST_F(Board, EntryLaysOutTheBoardAndItsButtons) {
 }
 
 TEST_F(Board, AClosedGateLeavesEveryTapToOthers) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterSettledBoard();
     listenBehind();
     Animations::disableSceneTouch();
@@ -356,7 +354,7 @@ protected:
 };
 
 TEST_P(BoardButton, LeavesForItsSceneOrSaysItIsNotThereAndStays) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     const Button& b = GetParam();
     enterSettledBoard();
     listenBehind();
@@ -396,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(HomeAndOpenCards, BoardButton, ::testing::ValuesIn(kBut
 class ButtonPile : public BoardButton {};
 
 TEST_P(ButtonPile, TheFirstInOrderAnswers) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     const Button& b = GetParam();
     enterSettledBoard();
     const engine::Vec2 pile{480, 330};  // between the rows: no button of its own (root and layer agree)
@@ -422,7 +420,7 @@ TEST_P(ButtonPile, TheFirstInOrderAnswers) {
 INSTANTIATE_TEST_SUITE_P(Order, ButtonPile, ::testing::ValuesIn(kButtons), buttonName);
 
 TEST_F(Board, ThePileWithoutTheOthersLeavesTheLockedStageToAnswer) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterSettledBoard();
     const engine::Vec2 pile{480, 330};
     for (int i = 1; i <= 5; ++i) engine::layout::lookup(boardRoot(), "level" + std::to_string(i))->setPosition(-2000, -2000);
@@ -436,7 +434,7 @@ TEST_F(Board, ThePileWithoutTheOthersLeavesTheLockedStageToAnswer) {
 // ----- the locked stage -----
 
 TEST_F(Board, TheLockedStageAsksForTheRewardedVideoAtEveryTap) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterSettledBoard();
     listenBehind();
     EXPECT_TRUE(node("lock")->isVisible());
@@ -454,7 +452,7 @@ TEST_F(Board, TheLockedStageAsksForTheRewardedVideoAtEveryTap) {
 class StageUnlock : public Board, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StageUnlock, ThePadlockGoesWithinAFifthOfASecondOfTheReplyAndTheStageOpens) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     enterSettledBoard();
     tapOn("level6");
     ASSERT_EQ(timesSent(kRewardedVideo), 1);
@@ -500,7 +498,7 @@ TEST_F(Board, AStageUnlockedBeforeShowsNoPadlockAndChecksOnceMore) {
 }
 
 TEST_F(Board, AStageUnlockedBeforeOpensAtTheFirstTap) {
-    if (!boardLayoutsBuilt()) GTEST_SKIP() << "the build made no board layouts";
+    ASSERT_TRUE(boardLayoutsBuilt());
     engine::Settings::instance().writeBool("video10Viewed", true);
     enterSettledBoard();
     EXPECT_FALSE(node("lock")->isVisible());

@@ -66,7 +66,7 @@ TEST_F(Startup, AppendsTheSixSearchFoldersBehindThoseThere) {
 
 TEST_F(Startup, FindsAssetsNamedWithoutTheirFolder) {
     ASSERT_TRUE(launch());
-    if (!assetsBuilt()) GTEST_SKIP() << "the build made no assets";
+    ASSERT_TRUE(assetsBuilt());
     for (const char* name : {"loadingSc.csb", "soundOn.png", "bg.mp3"})
         EXPECT_FALSE(engine::Files::instance().resolve(name).empty()) << name;
 }
@@ -91,6 +91,20 @@ TEST_F(Startup, WithoutADisplayReportsFailureAndStartsNothing) {
     bool said = false;
     for (const std::string& line : logLines()) said = said || line.rfind("app: ", 0) == 0;
     EXPECT_TRUE(said);
+}
+
+TEST_F(Startup, AWindowTheEngineMakesOnItsOwnKeepsTheEnginesTitle) {
+    const char* was = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // real windows, never shown
+    ASSERT_EQ(engine::currentView(), nullptr);
+    const bool launched = createApplication()->applicationDidFinishLaunching();
+    if (saved) setenv("SDL_VIDEODRIVER", saved->c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+
+    ASSERT_TRUE(launched);
+    ASSERT_NE(engine::currentView(), nullptr);
+    EXPECT_TRUE(engine::currentView()->isWindow());
+    EXPECT_EQ(engine::currentView()->title(), "thisGame");
 }
 
 TEST_F(Startup, BackgroundOnlyStopsTheFrameLoop) {

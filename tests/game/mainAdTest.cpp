@@ -40,7 +40,7 @@ protected:
 class PrivacyPopup : public MenuPanel, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PrivacyPopup, HoldsTheMenuUntilHalfASecondAfterItClosesAndTheButtonStaysAway) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     settledMenu();
     EXPECT_FALSE(onScreen("modal/btnOk"));
     tapOn("privacyBtn");
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Closers, PrivacyPopup, ::testing::Values("modal/btnOk",
                          });
 
 TEST_F(MenuPanel, UnderTheBannerThePrivacyButtonAnswersWhereItIsDrawn) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     // The squeeze moves the button well below where the layout puts it.
     enterMenu({1920, 1080}, 162);
     ASSERT_NEAR(runningLayer()->getScaleY(), 0.85f, 1e-6);
@@ -95,7 +95,7 @@ TEST_F(MenuPanel, UnderTheBannerThePrivacyButtonAnswersWhereItIsDrawn) {
 using BackKey = MenuPanel;
 
 TEST_F(BackKey, ClosesThePopupThenOpensTheDialogThenClosesIt) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     settledMenu();
     tapOn("privacyBtn");
     advance(kSlide);
@@ -129,7 +129,7 @@ TEST_F(BackKey, ClosesThePopupThenOpensTheDialogThenClosesIt) {
 }
 
 TEST_F(BackKey, OnAFreshMenuTheSecondBackClosesTheDialog) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     settledMenu();
     pressBack();
     advance(kSlide);
@@ -165,7 +165,7 @@ struct DialogButton {
 class ExitDialog : public MenuPanel, public ::testing::WithParamInterface<DialogButton> {};
 
 TEST_P(ExitDialog, YesQuitsNoClosesAndHidesTheBanner) {
-    if (!menuLayoutsBuilt()) GTEST_SKIP() << "the build made no menu layouts";
+    ASSERT_TRUE(menuLayoutsBuilt());
     const DialogButton& b = GetParam();
     settledMenu();
     pressBack();

@@ -15,7 +15,6 @@
 namespace {
 
 const std::string kProgram = std::string(MOONVALE_BUILD_DIR) + "/moonvale";
-const std::string kAssets = std::string(MOONVALE_BUILD_DIR) + "/assets";
 
 // The Mesa driver that SDL's offscreen video loads leaks a little at exit and is unloaded before
 // LeakSanitizer reports, so its leaks cannot be told from ours or suppressed by name. This test
@@ -36,8 +35,7 @@ struct RunResult {
 class HeadlessRun : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kProgram) || !std::filesystem::exists(kAssets + "/.stamp"))
-            GTEST_SKIP() << "the program or its assets are not built yet";
+        ASSERT_TRUE(hosttest::programAndAssetsBuilt());
     }
 
     RunResult run(const std::string& script, const std::string& flags) {
@@ -136,11 +134,34 @@ TEST_F(HeadlessRun, ScriptErrorsEndTheRunWithStatusTwo) {
         {"wait 1\nfly 2\n", "script:2: unknown command \"fly\""},
         {"wait 0.5\n\ntap @noSuchNode\n", "script:3: no node \"@noSuchNode\""},
         {"wait 1\ndump @LoadingBar_0/nothing\n", "script:2: no node \"@LoadingBar_0/nothing\""},
+        {"wait 0.5\nwait 100000000000000000000\n", "script:2: wait needs a number of seconds from 0 to"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.script, "");
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+    }
+}
+
+TEST_F(HeadlessRun, ACommandLineThatCannotBeRunSaysWhyWithItsStatus) {
+    struct Case {
+        std::string flags;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        // A frame count that overflowed used to end the run at once, as if it had played.
+        {"--seconds 100000000000000000000", 2, "--seconds wants a number of seconds from 0 to 259200"},
+        {"--seconds inf", 2, "\"inf\""},
+        {"--script '" + scratch.path().string() + "'", 2, "--script names the folder"},
+        {"--script '" + (scratch / "absent.txt") + "'", 2, "--script cannot read"},
+        {"--assets '" + (scratch / "no-assets") + "'", 1,
+         "the asset folder " + (scratch / "no-assets") + " is missing; the game cannot start"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run("", c.flags);
+        EXPECT_EQ(r.status, c.status) << c.flags;
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.flags << ": " << r.errors;
     }
 }
 

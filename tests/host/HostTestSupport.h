@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -17,8 +19,9 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("moonvale-") + (info ? info->test_suite_name() : "suite") +
-                           "-" + (info ? info->name() : "test");
+        // The process id keeps two runs of the suite at once (two checkouts) out of each other's way.
+        std::string name = std::string("moonvale-") + std::to_string(::getpid()) + "-" +
+                           (info ? info->test_suite_name() : "suite") + "-" + (info ? info->name() : "test");
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::path(testing::TempDir()) / name;
@@ -55,6 +58,16 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
+
+/// Success when the build made the program and its assets; else a failure naming what is missing.
+/// The build makes both before any test runs, so a missing one means the build broke.
+inline testing::AssertionResult programAndAssetsBuilt() {
+    const std::string build = MOONVALE_BUILD_DIR;
+    for (const std::string& needed : {build + "/moonvale", build + "/assets/.stamp"})
+        if (!std::filesystem::exists(needed))
+            return testing::AssertionFailure() << "missing " << needed << ": the build did not make it";
+    return testing::AssertionSuccess();
+}
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

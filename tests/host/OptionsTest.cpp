@@ -1,6 +1,11 @@
 #include "app/automation/Options.h"
 
+#include "HostTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using automation::HostChoice;
 using automation::parseOptions;
@@ -51,6 +56,12 @@ TEST(Options, BadFlagsSayWhatIsWrong) {
         {{"--seconds"}, "--seconds needs a value"},
         {{"--seconds", "soon"}, "\"soon\""},
         {{"--seconds", "-1"}, "\"-1\""},
+        {{"--seconds", "nan"}, "\"nan\""},
+        {{"--seconds", "inf"}, "\"inf\""},
+        {{"--seconds", "1e20"}, "\"1e20\""},
+        // So many frames would overflow their count and end the run at once.
+        {{"--seconds", "100000000000000000000"}, "from 0 to 259200 (three days)"},
+        {{"--seconds", "259201"}, "from 0 to 259200"},
         {{"--size", "960"}, "WxH"},
         {{"--size", "960x"}, "WxH"},
         {{"--size", "10x10"}, "64 to 8192"},
@@ -62,6 +73,34 @@ TEST(Options, BadFlagsSayWhatIsWrong) {
     for (const Case& c : cases) {
         auto r = parseOptions(c.args);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args[0] << ": " << r.error;
+    }
+}
+
+TEST(Options, TheLongestRunIsThreeDays) {
+    auto r = parseOptions({"--seconds", "259200"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seconds, 259200.0);
+}
+
+TEST(Options, AScriptMustBeAReadableFile) {
+    hosttest::ScratchFolder scratch;
+    const std::string readable = scratch / "play.txt", locked = scratch / "locked.txt";
+    hosttest::writeFile(readable, "wait 1\n");
+    hosttest::writeFile(locked, "wait 1\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool rootReadsAnything = static_cast<bool>(std::ifstream(locked));
+
+    EXPECT_EQ(automation::checkScriptFile(readable), "");
+    struct Case { std::string path; const char* problem; };
+    std::vector<Case> cases = {
+        {scratch.path().string(), "names the folder"},
+        {scratch / "absent.txt", "No such file"},
+    };
+    if (!rootReadsAnything) cases.push_back({locked, "Permission denied"});
+    for (const Case& c : cases) {
+        const std::string problem = automation::checkScriptFile(c.path);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.path << ": " << problem;
+        EXPECT_NE(problem.find(c.path), std::string::npos) << problem;
     }
 }
 

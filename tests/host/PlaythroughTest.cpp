@@ -16,7 +16,6 @@
 namespace {
 
 const std::string kProgram = std::string(MOONVALE_BUILD_DIR) + "/moonvale";
-const std::string kAssets = std::string(MOONVALE_BUILD_DIR) + "/assets";
 const std::string kScripts = std::string(MOONVALE_SOURCE_DIR) + "/scripts/";
 
 // Mesa's driver leaks a little at exit where LeakSanitizer cannot name it (see HeadlessRunTest).
@@ -28,8 +27,7 @@ std::string leakCheckOff() {
 class Playthrough : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kProgram) || !std::filesystem::exists(kAssets + "/.stamp"))
-            GTEST_SKIP() << "the program or its assets are not built yet";
+        ASSERT_TRUE(hosttest::programAndAssetsBuilt());
     }
     hosttest::ScratchFolder scratch;
 };

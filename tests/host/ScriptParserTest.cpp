@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodLine{"wait 2.5", CommandKind::Wait, none, none, none, 0, 2.5, "", none, ""},
         GoodLine{"wait 0", CommandKind::Wait, none, none, none, 0, 0, "", none, ""},
+        GoodLine{"wait 259200", CommandKind::Wait, none, none, none, 0, 259200, "", none, ""},
         GoodLine{"tap 480 320", CommandKind::Tap, none, V(480, 320), none, 0, 0, "", none, ""},
         GoodLine{"tap -4.5 +7", CommandKind::Tap, none, V(-4.5f, 7), none, 0, 0, "", none, ""},
         GoodLine{"tap @level1", CommandKind::Tap, "level1", none, none, 0, 0, "", none, ""},
@@ -119,8 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"TAP 1 2", 1, "unknown command"},
                     BadScript{"wait", 1, "wait needs one number"},
                     BadScript{"wait abc", 1, "\"abc\""},
-                    BadScript{"wait -1", 1, "0 or more"},
+                    BadScript{"wait -1", 1, "from 0 to 259200"},
                     BadScript{"wait nan", 1, "\"nan\""},
+                    BadScript{"wait inf", 1, "\"inf\""},
+                    BadScript{"wait 1e20", 1, "\"1e20\""},
+                    // Beyond the bound the frame count would leave its type.
+                    BadScript{"wait 1\nwait 100000000000000000000", 2, "from 0 to 259200"},
+                    BadScript{"wait 259200.5", 1, "from 0 to 259200"},
                     BadScript{"wait 1 2", 1, "wait needs one number"},
                     BadScript{"tap", 1, "tap needs X Y"},
                     BadScript{"tap 5", 1, "tap needs X Y"},

@@ -29,6 +29,16 @@ public:
     virtual Size pixelSize() const = 0;
     virtual bool isWindow() const = 0;
     virtual void setTitle(const std::string& title) = 0;
+    /// The window's title ("" for a view that is no window).
+    virtual std::string title() const { return {}; }
+    /// Shows the PNG at `pngPath` as the window's icon; false with one log line when it cannot be
+    /// read (the window keeps the desktop's default). A view that is no window has no icon.
+    virtual bool setIcon(const std::string& pngPath) {
+        (void)pngPath;
+        return false;
+    }
+    /// Whether a picture of the program's own is the window's icon.
+    virtual bool hasIcon() const { return false; }
     virtual void toggleFullScreen() = 0;
     /// Name of the SDL render driver in use ("opengl", "software", ...).
     virtual std::string driverName() const = 0;

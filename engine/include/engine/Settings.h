@@ -3,13 +3,14 @@
 // Safe to use from any thread. Every write is handed to a writer thread that stores the whole
 // map (temporary file, flush, rename over the old file), so a kill at any moment leaves the old
 // or the new file, never a broken one; `sync` (run by the director at the end of every frame)
-// waits until the writes made so far are on disk. A damaged file is set aside with one log line
-// and the defaults apply.
+// waits until the writes made so far are on disk.
 //
-// The file is one JSON object (see docs/formats.md, "Settings file"). When loading it:
-//  - a file that does not parse, or is not an object, is renamed `<file>.damaged`;
-//  - a member of another type (a real number, null, an array, an object) is ignored with a log line;
-//  - an integer beyond 32 bits saturates to the nearest int.
+// The file is one JSON object (see docs/formats.md, "Settings file"), read by readSettingsText
+// (engine/SettingsText.h): a member that does not read well is left out with a log line naming its
+// key, and the others stay. A file that is not whole (not one object, cut short, garbage) is set
+// aside with one log line as `<file>.damaged`, or `<file>.damaged.1`, `.2` ... when that name is
+// taken, so no copy set aside replaces another; what was read before the damage is kept and stored
+// again at once.
 // `open` replaces the values in memory with the file's. A read whose key holds another type gets
 // the fallback. If the file cannot be written (disk full, folder gone) the values stay in memory,
 // one line is logged per failing streak, and the next write tries again. Every write is traced:

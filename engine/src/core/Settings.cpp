@@ -1,15 +1,15 @@
 #include <engine/Settings.h>
+#include <engine/SettingsText.h>
 #include <engine/Log.h>
 #include <engine/Trace.h>
 
 #include <jansson.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-using Values = std::map<std::string, std::variant<bool, int, std::string>>;
+using Values = std::map<std::string, SettingsValue>;
 
 std::string fileName(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -28,28 +28,6 @@ std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-int saturate(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-int saturate(double v) {
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-const char* jsonTypeName(const json_t* v) {
-    switch (json_typeof(v)) {
-        case JSON_REAL: return "a real number";
-        case JSON_NULL: return "null";
-        case JSON_ARRAY: return "an array";
-        case JSON_OBJECT: return "an object";
-        default: return "of an unknown type";
-    }
 }
 
 // false when the file could not be read (missing or not).
@@ -74,63 +52,63 @@ bool readWholeFile(const std::string& path, std::string& text) {
     return true;
 }
 
-void setAside(const std::string& path) {
-    std::string damaged = path + ".damaged";
-    if (std::rename(path.c_str(), damaged.c_str()) == 0) {
-        logLine("settings", "%s is damaged, set aside as %s; using defaults", fileName(path).c_str(),
-                fileName(damaged).c_str());
-    } else {
-        logLine("settings", "%s is damaged and could not be set aside (%s); using defaults",
-                fileName(path).c_str(), std::strerror(errno));
-    }
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-// One member of the file into `values`; anything but a bool, an integer or a text is left out.
-// `integersAsReals`: the file held an integer too big even for 64 bits, so every number came in
-// as a real and a whole real stands for an integer.
-void loadMember(const std::string& file, const char* key, const json_t* v, bool integersAsReals,
-                Values& values) {
-    if (json_is_boolean(v)) {
-        values[key] = json_is_true(v);
-    } else if (json_is_integer(v)) {
-        values[key] = saturate(static_cast<long long>(json_integer_value(v)));
-    } else if (json_is_string(v)) {
-        values[key] = std::string(json_string_value(v), json_string_length(v));
-    } else if (integersAsReals && json_is_real(v) && std::nearbyint(json_real_value(v)) == json_real_value(v)) {
-        values[key] = saturate(json_real_value(v));
-    } else {
-        logLine("settings", "%s: \"%s\" is %s, not a bool, an integer or a text; ignored",
-                file.c_str(), key, jsonTypeName(v));
+// The first name not taken: "<file>.damaged", then "<file>.damaged.1", ".2" ... so a damaged file
+// never replaces one set aside before (each may hold settings someone wants back).
+std::string freeDamagedName(const std::string& path) {
+    constexpr int kMostCopies = 10000;
+    const std::string first = path + ".damaged";
+    if (!exists(first)) return first;
+    for (int n = 1; n < kMostCopies; ++n) {
+        std::string name = first + "." + std::to_string(n);
+        if (!exists(name)) return name;
     }
+    return {};
 }
 
-Values loadFile(const std::string& path) {
+// true when the file was moved out of the way.
+bool setAside(const std::string& path, std::size_t kept) {
+    const std::string damaged = freeDamagedName(path);
+    const std::string what = kept == 0 ? std::string("using defaults")
+                                       : "keeping " + std::to_string(kept) + (kept == 1 ? " setting" : " settings") +
+                                             " read before the damage";
+    if (damaged.empty()) {
+        logLine("settings", "%s is damaged and every name to set it aside is taken; %s", fileName(path).c_str(),
+                what.c_str());
+        return false;
+    }
+    if (std::rename(path.c_str(), damaged.c_str()) != 0) {
+        logLine("settings", "%s is damaged and could not be set aside (%s); %s", fileName(path).c_str(),
+                std::strerror(errno), what.c_str());
+        return false;
+    }
+    logLine("settings", "%s is damaged, set aside as %s; %s", fileName(path).c_str(), fileName(damaged).c_str(),
+            what.c_str());
+    return true;
+}
+
+struct LoadedFile {
     Values values;
+    bool storeNow = false;  // the file was set aside, and what was saved from it must be stored again
+};
+
+LoadedFile loadFile(const std::string& path) {
+    LoadedFile loaded;
     std::string text;
     if (!readWholeFile(path, text)) {
         if (errno != ENOENT)
             logLine("settings", "cannot read %s (%s); using defaults", fileName(path).c_str(),
                     std::strerror(errno));
-        return values;
+        return loaded;
     }
-    json_error_t error;
-    bool integersAsReals = false;
-    json_t* root = json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error);
-    if (!root && json_error_code(&error) == json_error_numeric_overflow) {
-        integersAsReals = true;
-        root = json_loadb(text.data(), text.size(), JSON_ALLOW_NUL | JSON_DECODE_INT_AS_REAL, &error);
-    }
-    if (!json_is_object(root)) {
-        json_decref(root);
-        setAside(path);
-        return values;
-    }
-    const char* key;
-    json_t* v;
-    std::string file = fileName(path);
-    json_object_foreach(root, key, v) loadMember(file, key, v, integersAsReals, values);
-    json_decref(root);
-    return values;
+    SettingsText read = readSettingsText(text, fileName(path));
+    loaded.values = std::move(read.values);
+    if (!read.whole) loaded.storeNow = setAside(path, loaded.values.size()) && !loaded.values.empty();
+    return loaded;
 }
 
 std::string toJson(const Values& values) {
@@ -194,12 +172,15 @@ void Settings::open(const std::string& filePath) {
     }
     // A temporary file left by a store that was cut short never became the settings; drop it.
     ::unlink((filePath + ".tmp").c_str());
-    Values loaded = loadFile(filePath);
+    LoadedFile loaded = loadFile(filePath);
     {
         std::lock_guard lock(mutex_);
-        values_ = std::move(loaded);
+        values_ = std::move(loaded.values);
         path_ = filePath;
-        generation_ = stored_ = 0;
+        stored_ = 0;
+        // The writer stores at once what was saved from a file set aside, so it lasts even when
+        // the game writes nothing.
+        generation_ = loaded.storeNow ? 1 : 0;
         stopping_ = false;
         failing_ = false;
         running_ = true;

@@ -1,5 +1,9 @@
 #include "SdlView.h"
 
+#include <engine/Log.h>
+
+#include <SDL_image.h>
+
 namespace engine::platform {
 
 SdlView::SdlView(Kind kind, SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo)
@@ -25,6 +29,21 @@ SdlView::~SdlView() {
 
 void SdlView::setTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+std::string SdlView::title() const { return window_ ? SDL_GetWindowTitle(window_) : ""; }
+
+bool SdlView::setIcon(const std::string& pngPath) {
+    if (kind_ != Kind::Window) return false;
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) {
+        logLine("platform", "no window icon: cannot read %s (%s)", pngPath.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+    hasIcon_ = true;
+    return true;
 }
 
 void SdlView::toggleFullScreen() {

@@ -25,6 +25,9 @@ public:
     Size pixelSize() const override { return renderer_->outputSize(); }
     bool isWindow() const override { return kind_ == Kind::Window; }
     void setTitle(const std::string& title) override;
+    std::string title() const override;
+    bool setIcon(const std::string& pngPath) override;
+    bool hasIcon() const override { return hasIcon_; }
     void toggleFullScreen() override;
     std::string driverName() const override;
 
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlRenderer> renderer_;
     bool ownsVideo_;
+    bool hasIcon_ = false;
 };
 
 }  // namespace engine::platform

@@ -27,9 +27,13 @@ bool parseNumber(std::string_view text, double& out) {
 
 bool parseSeconds(std::string_view text, double& out) {
     double v = 0;
-    if (!parseNumber(text, v) || v < 0) return false;
+    if (!parseNumber(text, v) || v < 0 || v > kMaxSeconds) return false;
     out = v;
     return true;
+}
+
+std::string secondsBound() {
+    return std::to_string(static_cast<long long>(kMaxSeconds)) + " (three days)";
 }
 
 }  // namespace automation

@@ -1,5 +1,6 @@
 #pragma once
 // Strict number reading for the command line and scripts: the whole text must be the number.
+#include <string>
 #include <string_view>
 
 namespace automation {
@@ -8,7 +9,13 @@ namespace automation {
 bool parseInt(std::string_view text, int& out);
 /// A finite decimal number.
 bool parseNumber(std::string_view text, double& out);
-/// A finite, non-negative number of seconds.
+/// The longest stretch of game time a run or a single wait may ask for: three days. At 30 frames
+/// a second that is under eight million frames, so frame counts stay far inside their types.
+inline constexpr double kMaxSeconds = 3 * 24 * 3600;
+
+/// A number of seconds from 0 to kMaxSeconds; false on anything else (negative, NaN, inf, more).
 bool parseSeconds(std::string_view text, double& out);
+/// The bound as error messages give it: "259200 (three days)".
+std::string secondsBound();
 
 }  // namespace automation

@@ -2,7 +2,11 @@
 
 #include "app/automation/Numbers.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace automation {
 namespace {
@@ -19,6 +23,15 @@ bool parseSize(const std::string& text, engine::Size& out) {
 }
 
 }  // namespace
+
+std::string checkScriptFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return "--script names the folder \"" + path + "\", not a file";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "--script cannot read \"" + path + "\" (" + std::strerror(errno) + ")";
+    return {};
+}
 
 std::string usage() {
     return "usage: moonvale [--headless] [--demo] [--seconds S] [--size WxH] [--writable DIR]\n"
@@ -50,7 +63,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             if (!value(text)) break;
             double s = 0;
             if (!parseSeconds(text, s)) {
-                result.error = "--seconds wants a number of seconds, not \"" + text + "\"";
+                result.error = "--seconds wants a number of seconds from 0 to " + secondsBound() +
+                               ", not \"" + text + "\"";
                 break;
             }
             o.seconds = s;

@@ -36,6 +36,10 @@ struct OptionsResult {
 
 OptionsResult parseOptions(const std::vector<std::string>& args);
 
+/// "" when `path` is a file the program can read as its script, else what is wrong with it (a bad
+/// command line: a folder, a missing or unreadable file).
+std::string checkScriptFile(const std::string& path);
+
 /// The usage text printed for --help and after a bad flag.
 std::string usage();
 

@@ -163,7 +163,7 @@ std::optional<ScriptError> parseLine(int line, std::string_view text, Command& c
     case CommandKind::Wait:
         if (n != 1) p.fail("wait needs one number of seconds");
         else if (!parseSeconds(a[0], c.seconds))
-            p.fail("wait needs a number of seconds of 0 or more, not \"" + a[0] + "\"");
+            p.fail("wait needs a number of seconds from 0 to " + secondsBound() + ", not \"" + a[0] + "\"");
         break;
     case CommandKind::Tap:
     case CommandKind::Down:

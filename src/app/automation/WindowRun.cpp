@@ -10,9 +10,6 @@
 namespace automation {
 namespace {
 
-// The title the game gives its window.
-constexpr const char* kWindowTitle = "thisGame";
-
 bool hasEnv(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -20,7 +17,8 @@ bool hasEnv(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<engine::View> openGameWindow(engine::Size pixels, std::string& whyNot) {
+std::unique_ptr<engine::View> openGameWindow(engine::Size pixels, const std::string& iconPath,
+                                             std::string& whyNot) {
     // Asking the video drivers with nothing to connect to makes some of them print their own
     // complaints; with no display named there is nothing to try.
     if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY") && !hasEnv("SDL_VIDEODRIVER")) {
@@ -33,8 +31,9 @@ std::unique_ptr<engine::View> openGameWindow(engine::Size pixels, std::string& w
     engine::setLogSink([&reason](const std::string& line) {
         if (reason.empty()) reason = line;
     });
-    auto window = engine::View::createWindow(kWindowTitle, pixels);
+    auto window = engine::View::createWindow(kGameWindowTitle, pixels);
     engine::setLogSink(nullptr);
+    if (window) window->setIcon(iconPath);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
     // "platform: no display ..." reads better without the module's tag inside our own line.
     if (const auto tag = reason.find(": "); tag != std::string::npos && tag < 16) reason.erase(0, tag + 2);

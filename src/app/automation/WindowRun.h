@@ -8,8 +8,14 @@
 
 namespace automation {
 
-/// Opens the game's window, or gives nullptr and why not (one short reason, nothing logged).
-std::unique_ptr<engine::View> openGameWindow(engine::Size pixels, std::string& whyNot);
+/// The title of the window the program opens itself.
+inline constexpr const char* kGameWindowTitle = "Moonvale";
+
+/// Opens the game's window, titled kGameWindowTitle with the picture at `iconPath` as its icon,
+/// or gives nullptr and why not (one short reason, nothing logged). A missing icon is one log
+/// line; the window opens all the same.
+std::unique_ptr<engine::View> openGameWindow(engine::Size pixels, const std::string& iconPath,
+                                             std::string& whyNot);
 
 /// Launches the game into `window` and runs the window loop; returns the game's exit status.
 int runWindow(std::unique_ptr<engine::View> window);

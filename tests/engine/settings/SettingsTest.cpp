@@ -1,11 +1,16 @@
 #include "engine/settings/Capture.h"
 
 #include <engine/Settings.h>
+#include <engine/SettingsText.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -149,37 +154,121 @@ TEST_F(SettingsTest, aLeftoverTemporaryFileIsNotTakenForTheSettings) {
 
 // ----- damaged and unusual files -----
 
-TEST_F(SettingsTest, aDamagedFileIsSetAsideWithOneLogLine) {
-    const char* contents[] = {
-        "",                      // empty
-        "{\"coins\": 5",         // cut short
-        "not json at all",
-        "[1, 2, 3]",             // not an object
-        "\"text\"",
-        "42",
-        "{\"name\": \"\xFF\"}",  // invalid UTF-8
-        "{\"a\": 1} trailing",
-    };
-    for (const char* content : contents) {
-        SCOPED_TRACE(content);
+// "key=type:value" for each value, in key order, so a failure shows what was read.
+std::string described(const std::map<std::string, engine::SettingsValue>& values) {
+    std::string out;
+    for (const auto& [key, value] : values) {
+        out += out.empty() ? "" : " ";
+        out += key + "=";
+        if (const bool* b = std::get_if<bool>(&value)) out += *b ? "bool:true" : "bool:false";
+        else if (const int* i = std::get_if<int>(&value)) out += "int:" + std::to_string(*i);
+        else out += "text:" + std::get<std::string>(value);
+    }
+    return out;
+}
+
+struct DamagedText {
+    const char* what;
+    std::string content;
+    std::string survives;               // as `described` writes it
+    std::vector<std::string> dropped;   // keys left out, each named by one log line
+    bool setAside;
+};
+
+const DamagedText kDamagedTexts[] = {
+    {"byte-order mark", "\xEF\xBB\xBF{\"coins\": 5, \"Ma\\u00efa\": true}", "Ma\xC3\xAF" "a=bool:true coins=int:5", {},
+     false},
+    {"one number beyond a double", R"({"coins": 5, "big": 1e400, "name": "Lia"})", "coins=int:5 name=text:Lia",
+     {"big"}, false},
+    {"byte-order mark and a number beyond a double", "\xEF\xBB\xBF{\"big\": -1e400, \"sound\": false}",
+     "sound=bool:false", {"big"}, false},
+    {"wrong types", R"({"ratio": 1.5, "coins": 7, "nothing": null, "list": ["}", "\"{", {"a": "]"}], "on": true})",
+     "coins=int:7 on=bool:true", {"ratio", "nothing", "list"}, false},
+    {"a text that is not UTF-8", "{\"name\": \"\xFF\", \"coins\": 5}", "coins=int:5", {"name"}, false},
+    {"a misspelt word", R"({"sound": tru, "coins": 5})", "coins=int:5", {"sound"}, false},
+    {"a comma before the end", R"({"coins": 5,})", "coins=int:5", {}, false},
+    {"cut inside a text", R"({"coins": 5, "sound": true, "name": "Li)", "coins=int:5 sound=bool:true", {}, true},
+    {"cut inside a number", R"({"sound": true, "coins": 12)", "sound=bool:true", {}, true},
+    {"cut after a key", R"({"sound": true, "coins")", "sound=bool:true", {}, true},
+    {"cut inside a nested value", R"({"sound": true, "list": [1, {"a": )", "sound=bool:true", {}, true},
+    {"two values in one member", R"({"coins": 5 6, "sound": true})", "", {}, true},
+    {"going on after the object", R"({"a": 1} trailing)", "a=int:1", {}, true},
+    {"empty", "", "", {}, true},
+    {"garbage", "not json at all", "", {}, true},
+    {"binary garbage", std::string("\x00\x01\xFE{", 4), "", {}, true},
+    {"an array", "[1, 2, 3]", "", {}, true},
+    {"a bare text", "\"text\"", "", {}, true},
+    {"a bare number", "42", "", {}, true},
+};
+
+TEST_F(SettingsTest, aDamagedTextCostsOnlyWhatDoesNotReadWell) {
+    for (const DamagedText& c : kDamagedTexts) {
+        SCOPED_TRACE(c.what);
+        {
+            LogCapture quiet;  // the same lines are checked through the store below
+            EXPECT_EQ(described(engine::readSettingsText(c.content, "settings.json").values), c.survives);
+        }
+
         reset();
+        fs::remove(file);
         fs::remove(file + ".damaged");
-        writeFile(file, content);
+        writeFile(file, c.content);
         LogCapture log;
         store.open(file);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0],
-                  "settings: settings.json is damaged, set aside as settings.json.damaged; using defaults");
-        EXPECT_FALSE(fs::exists(file));
-        EXPECT_EQ(readFile(file + ".damaged"), content);
-        EXPECT_EQ(store.readInt("coins", -1), -1);
+        for (const std::string& key : c.dropped) {
+            EXPECT_FALSE(store.contains(key)) << key;
+            int mentions = 0;
+            for (const std::string& line : log.lines)
+                if (line.find("\"" + key + "\"") != std::string::npos) ++mentions;
+            EXPECT_EQ(mentions, 1) << key;
+        }
+        ASSERT_EQ(log.lines.size(), c.dropped.size() + (c.setAside ? 1 : 0));
+        if (c.setAside) {
+            const std::string keeping = c.survives.empty() ? "using defaults" : "read before the damage";
+            EXPECT_EQ(log.lines.back().rfind("settings: settings.json is damaged, set aside as settings.json.damaged; ", 0),
+                      0u) << log.lines.back();
+            EXPECT_NE(log.lines.back().find(keeping), std::string::npos) << log.lines.back();
+            EXPECT_EQ(readFile(file + ".damaged"), c.content);
+        } else {
+            EXPECT_FALSE(fs::exists(file + ".damaged"));
+        }
 
-        // The game goes on with a fresh file.
-        store.writeInt("coins", 8);
+        // What survived is on disk before the game writes anything, so the next start has it too.
+        store.sync();
+        EXPECT_EQ(fs::exists(file), !c.survives.empty() || !c.setAside);
         reopen();
-        EXPECT_EQ(store.readInt("coins"), 8);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines.size(), 2 * c.dropped.size() + (c.setAside ? 1 : 0))
+            << "a file set aside leaves one that reads well";
+        store.writeInt("afterwards", 8);
+        reopen();
+        EXPECT_EQ(store.readInt("afterwards"), 8);
     }
+}
+
+TEST_F(SettingsTest, damagedFilesInARowAreAllKeptAside) {
+    const std::string damaged[] = {"first {", "second [", "third"};
+    LogCapture quiet;
+    for (const std::string& content : damaged) {
+        reset();
+        writeFile(file, content);
+        store.open(file);
+    }
+    EXPECT_EQ(readFile(file + ".damaged"), "first {");
+    EXPECT_EQ(readFile(file + ".damaged.1"), "second [");
+    EXPECT_EQ(readFile(file + ".damaged.2"), "third");
+
+    // A free name below a taken one is used, and the taken one is left alone.
+    fs::remove(file + ".damaged.1");
+    reset();
+    writeFile(file, "fourth");
+    quiet.lines.clear();
+    LogCapture log;
+    store.open(file);
+    EXPECT_EQ(readFile(file + ".damaged.1"), "fourth");
+    EXPECT_EQ(readFile(file + ".damaged.2"), "third");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0],
+              "settings: settings.json is damaged, set aside as settings.json.damaged.1; using defaults");
 }
 
 TEST_F(SettingsTest, membersOfOtherTypesAreIgnoredOnePerLine) {
