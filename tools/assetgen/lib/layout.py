@@ -2,6 +2,8 @@
 Members equal to the engine's defaults are left out, so files stay short and readable."""
 import json
 
+from . import trim as T
+
 NODE_TYPES = ("node", "sprite", "progressbar", "particle")
 EASES = ("linear", "step", "sineIn", "sineOut", "sineInOut", "cubicIn", "cubicOut", "cubicInOut",
          "backOut", "bounceOut")
@@ -50,18 +52,21 @@ class Node:
                 return None
         return node
 
-    def to_json(self):
+    def to_json(self, trim_of=None):
+        """`trim_of(image)` tells how a picture lost its margins (lib/output.py); a trimmed
+        sprite's anchor and size follow, so it lands where it was drawn."""
         d = {}
+        anchor, size = self._trimmed(trim_of)
         if self.type != "node":
             d["type"] = self.type
         if self.name:
             d["name"] = self.name
         if tuple(self.position) != (0, 0):
             d["position"] = _num(self.position)
-        if self.anchor is not None:
-            d["anchor"] = _num(self.anchor)
-        if self.size is not None:
-            d["size"] = _num(self.size)
+        if anchor is not None:
+            d["anchor"] = _num(anchor)
+        if size is not None:
+            d["size"] = _num(size)
         if self.scale != 1 and self.scale != (1, 1):
             d["scale"] = _num(self.scale)
         if self.rotation:
@@ -81,8 +86,23 @@ class Node:
         if self.percent is not None:
             d["percent"] = _num(self.percent)
         if self.children:
-            d["children"] = [c.to_json() for c in self.children]
+            d["children"] = [c.to_json(trim_of) for c in self.children]
         return d
+
+    def _trimmed(self, trim_of):
+        found = trim_of(self.image) if trim_of and self.image else None
+        if found is None or found[2:] == (0, 0):
+            return self.anchor, self.size
+        assert self.type == "sprite", "%s %s fills its picture from an edge: keep %s whole" % (
+            self.type, self.name, self.image)
+        w, h, mx, my = found
+        anchor = self.anchor
+        if anchor is not None:
+            anchor = (T.anchor_after(anchor[0], w, mx), T.anchor_after(anchor[1], h, my))
+        size = self.size
+        if size is not None:
+            size = (size[0] * (w - 2 * mx) / float(w), size[1] * (h - 2 * my) / float(h))
+        return anchor, size
 
 
 def sprite(name, image, position, **kw):
@@ -140,11 +160,16 @@ class Timeline:
         return d
 
 
-def document(root, timeline=None):
-    """The text of a layout file."""
-    for node, _, _ in (timeline.tracks if timeline else []):
+def document(root, timeline=None, trim_of=None):
+    """The text of a layout file; `trim_of` as for Node.to_json."""
+    for node, prop, keys in (timeline.tracks if timeline else []):
         assert root.find(node) is not None, "timeline track on missing node " + node
-    doc = {"format": "moonvale-layout", "version": 1, "root": root.to_json()}
+        if prop == "image" and trim_of:
+            # A track only swaps the texture: every picture it shows needs the node's frame.
+            images = [i for i in [root.find(node).image] + [k[1] for k in keys] if i]
+            frames = {trim_of(i) for i in images}
+            assert len(frames) == 1, "pictures of %s do not share a frame: %r" % (node, images)
+    doc = {"format": "moonvale-layout", "version": 1, "root": root.to_json(trim_of)}
     doc["timeline"] = (timeline or Timeline()).to_json()
     return dumps(doc) + "\n"
 

@@ -120,6 +120,7 @@ class Rig:
         if self.zoom != 1.0:
             pic.ctx.scale(self.zoom, self.zoom)
         draw_fn(pic.ctx)
+        pic.frame = (self.folder, piece)   # trimmed like every other picture shown on the part
         return pic
 
     def write_pictures(self, tree, prefix="misc/"):

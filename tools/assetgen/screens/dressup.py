@@ -65,19 +65,20 @@ def build(tree):
     ITEMS.write(tree, girl_rig, boy_rig)
 
     tree.picture(FOLDER + "bg.png", A.background())
-    tree.picture(FOLDER + "rectBack.png", A.rect_back())
+    # The card, the buttons and the arrows are hit-tested by their boxes: they keep their margins.
+    tree.picture(FOLDER + "rectBack.png", A.rect_back(), whole=True)
     for i in range(6):
-        tree.picture(FOLDER + "btn%d.png" % i, A.category_button(i))
+        tree.picture(FOLDER + "btn%d.png" % i, A.category_button(i), whole=True)
     tree.picture(FOLDER + "grid.png", A.grid_panel())
-    tree.picture(FOLDER + "up.png", A.arrow_button(True))
-    tree.picture(FOLDER + "down.png", A.arrow_button(False))
+    tree.picture(FOLDER + "up.png", A.arrow_button(True), whole=True)
+    tree.picture(FOLDER + "down.png", A.arrow_button(False), whole=True)
     tree.picture(FOLDER + "hand.png", A.pointing_hand())
     particle_files(tree)
 
     root, girl, boy = scene(girl_rig, boy_rig)
-    tree.write("Armatures/dressUp.csb", L.document(root, scene_timeline()))
-    tree.write("Armatures/dressUpGirl.csb", L.document(girl, girl_timeline(girl_rig, girl)))
-    tree.write("Armatures/dressUpBoy.csb", L.document(boy, boy_timeline(boy_rig, boy)))
+    tree.layout("Armatures/dressUp.csb", root, scene_timeline())
+    tree.layout("Armatures/dressUpGirl.csb", girl, girl_timeline(girl_rig, girl))
+    tree.layout("Armatures/dressUpBoy.csb", boy, boy_timeline(boy_rig, boy))
 
 
 # ----- the layout -----
