@@ -45,9 +45,20 @@ BOY_ITEM_PARTS = ("BodyPart3", "leftArm1", "leftArm2", "RightArm1", "RightArm2",
                   "Leftleg2", "Leftleg3", "Rightleg1", "Rightleg2", "Rightleg3")
 
 
+# The code poses the girl at 0.39 at most and the boy at 0.38, so their parts need no more than
+# 0.4 of the zoomed pixels. The parts an item flies to keep theirs: the flying copy of the item's
+# picture is sized by the code.
+DETAIL = 0.4
+GIRL_FLOWN_PARTS = ("crown", "dress1", "HandBag")
+BOY_FLOWN_PARTS = ("BodyPart3", "Leftleg1", "Leftleg3")
+
+
 def rigs():
-    return (C.girl(ZOOM, "dressUp/girl", item_frames=True),
-            C.boy(ZOOM, "dressUp/boy", item_frames=True))
+    girl = C.girl(ZOOM, "dressUp/girl", item_frames=True)
+    boy = C.boy(ZOOM, "dressUp/boy", item_frames=True)
+    girl.draw_smaller(DETAIL, keep=GIRL_FLOWN_PARTS)
+    boy.draw_smaller(DETAIL, keep=BOY_FLOWN_PARTS)
+    return girl, boy
 
 
 def build(tree):
