@@ -52,21 +52,23 @@ class Node:
                 return None
         return node
 
-    def to_json(self, trim_of=None):
-        """`trim_of(image)` tells how a picture lost its margins (lib/output.py); a trimmed
-        sprite's anchor and size follow, so it lands where it was drawn."""
+    def to_json(self, trim_of=None, shift=(0, 0)):
+        """`trim_of(image)` tells how a picture lost its margins (lib/output.py): a trimmed
+        sprite's anchor follows, so it lands where it was drawn, and so do its children, whose
+        positions count from its box's corner. `shift` is that corner's move, in points."""
         d = {}
-        anchor, size = self._trimmed(trim_of)
+        anchor = self._trimmed_anchor(trim_of)
+        position = (self.position[0] - shift[0], self.position[1] - shift[1])
         if self.type != "node":
             d["type"] = self.type
         if self.name:
             d["name"] = self.name
-        if tuple(self.position) != (0, 0):
-            d["position"] = _num(self.position)
+        if tuple(position) != (0, 0):
+            d["position"] = _num(position)
         if anchor is not None:
             d["anchor"] = _num(anchor)
-        if size is not None:
-            d["size"] = _num(size)
+        if self.size is not None:
+            d["size"] = _num(self.size)
         if self.scale != 1 and self.scale != (1, 1):
             d["scale"] = _num(self.scale)
         if self.rotation:
@@ -86,23 +88,25 @@ class Node:
         if self.percent is not None:
             d["percent"] = _num(self.percent)
         if self.children:
-            d["children"] = [c.to_json(trim_of) for c in self.children]
+            corner = self.margins(trim_of)
+            d["children"] = [c.to_json(trim_of, corner) for c in self.children]
         return d
 
-    def _trimmed(self, trim_of):
+    def margins(self, trim_of):
+        """(mx, my): the points this sprite's picture lost on each side."""
         found = trim_of(self.image) if trim_of and self.image else None
         if found is None or found[2:] == (0, 0):
-            return self.anchor, self.size
+            return (0, 0)
         assert self.type == "sprite", "%s %s fills its picture from an edge: keep %s whole" % (
             self.type, self.name, self.image)
-        w, h, mx, my = found
-        anchor = self.anchor
-        if anchor is not None:
-            anchor = (T.anchor_after(anchor[0], w, mx), T.anchor_after(anchor[1], h, my))
-        size = self.size
-        if size is not None:
-            size = (size[0] * (w - 2 * mx) / float(w), size[1] * (h - 2 * my) / float(h))
-        return anchor, size
+        return found[2:]
+
+    def _trimmed_anchor(self, trim_of):
+        mx, my = self.margins(trim_of)
+        if self.anchor is None or (mx, my) == (0, 0):
+            return self.anchor    # the centre stays the centre
+        w, h = trim_of(self.image)[:2]
+        return (T.anchor_after(self.anchor[0], w, mx), T.anchor_after(self.anchor[1], h, my))
 
 
 def sprite(name, image, position, **kw):
@@ -141,7 +145,7 @@ class Timeline:
         last += [k[0] for _, _, keys in self.tracks for k in keys]
         return max(last) if last else 0
 
-    def to_json(self):
+    def to_json(self, corner_moves=None):
         d = {"fps": self.fps, "duration": self.duration()}
         if self.autoplay:
             d["autoplay"] = {"name": self.autoplay[0], "loop": self.autoplay[1]}
@@ -149,8 +153,10 @@ class Timeline:
         tracks = []
         for node, prop, keys in self.tracks:
             out = []
+            dx, dy = (corner_moves or {}).get(node, (0, 0)) if prop == "position" else (0, 0)
             for k in keys:
-                key = {"frame": int(k[0]), "value": _num(k[1])}
+                value = (k[1][0] - dx, k[1][1] - dy) if (dx, dy) != (0, 0) else k[1]
+                key = {"frame": int(k[0]), "value": _num(value)}
                 if len(k) > 2 and k[2] != "linear":
                     assert k[2] in EASES, k[2]
                     key["ease"] = k[2]
@@ -158,6 +164,18 @@ class Timeline:
             tracks.append({"node": node, "property": prop, "keys": out})
         d["tracks"] = tracks
         return d
+
+
+def _corner_moves(root, timeline, trim_of):
+    """Node path -> how far its parent's box corner moved: its position keys move back by it."""
+    moves = {}
+    for node, prop, _ in (timeline.tracks if timeline and trim_of else []):
+        if prop == "position" and node:
+            parent = root.find(node.rpartition("/")[0])
+            corner = parent.margins(trim_of)
+            if corner != (0, 0):
+                moves[node] = corner
+    return moves
 
 
 def document(root, timeline=None, trim_of=None):
@@ -170,7 +188,7 @@ def document(root, timeline=None, trim_of=None):
             frames = {trim_of(i) for i in images}
             assert len(frames) == 1, "pictures of %s do not share a frame: %r" % (node, images)
     doc = {"format": "moonvale-layout", "version": 1, "root": root.to_json(trim_of)}
-    doc["timeline"] = (timeline or Timeline()).to_json()
+    doc["timeline"] = (timeline or Timeline()).to_json(_corner_moves(root, timeline, trim_of))
     return dumps(doc) + "\n"
 
 

@@ -80,7 +80,7 @@ def build(tree):
     tree.picture(FOLDER + "rectBack.png", A.rect_back(), whole=True)
     for i in range(6):
         tree.picture(FOLDER + "btn%d.png" % i, A.category_button(i), whole=True)
-    tree.picture(FOLDER + "grid.png", A.grid_panel())
+    tree.picture(FOLDER + "grid.png", A.grid_panel(), whole=True)   # the code lays thumbnails on it
     tree.picture(FOLDER + "up.png", A.arrow_button(True), whole=True)
     tree.picture(FOLDER + "down.png", A.arrow_button(False), whole=True)
     tree.picture(FOLDER + "hand.png", A.pointing_hand())
