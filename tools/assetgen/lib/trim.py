@@ -3,6 +3,8 @@ where it was drawn. The game decodes every picture whole, so a margin of air cos
 without showing anything.
 
 Margins are whole points (an even number of pixels), so trimmed pictures keep even pixel sizes."""
+import sys
+
 import cairo
 
 from . import draw as D
@@ -14,10 +16,10 @@ def alpha_margins(surface):
     surface.flush()
     w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
     data = bytes(surface.get_data())
-    # Cairo keeps ARGB32 in native order; on the little-endian machines we build on, alpha is
-    # the fourth byte of every pixel.
-    alpha = data[3::4] if stride == 4 * w else b"".join(
-        data[y * stride:y * stride + 4 * w][3::4] for y in range(h))
+    # Cairo keeps ARGB32 as native 32-bit words: alpha is their most significant byte.
+    at = 3 if sys.byteorder == "little" else 0
+    alpha = data[at::4] if stride == 4 * w else b"".join(
+        data[y * stride + at:y * stride + 4 * w:4] for y in range(h))
     top, bottom = None, None
     left, right = w, w
     for y in range(h):
