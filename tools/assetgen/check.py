@@ -6,7 +6,9 @@
 Every layout parses and uses only known members, every picture or particle file a layout or plist
 names can be found (root first, then the search folders), every timeline track points at a node
 that exists, every plist is a flat well-formed dict of known keys, every picture has even pixel
-sizes (drawn at 2x). Prints one line per problem and exits 1 if there is any."""
+sizes (drawn at 2x), every picture an image track or the code swaps onto a node has that node's
+picture's frame (its pixel size), and the shared round buttons fit 64 points. Prints one line per
+problem and exits 1 if there is any."""
 import json
 import os
 import struct
@@ -32,6 +34,34 @@ PLIST_KEYS = {
 for _part in ("startColor", "startColorVariance", "finishColor", "finishColorVariance"):
     PLIST_KEYS.update(_part + c for c in ("Red", "Green", "Blue", "Alpha"))
 PLIST_VALUES = {"real", "integer", "string", "true", "false"}
+
+# The activities place these 68-80 points apart: at most 64 points (128 pixels) across.
+ROUND_BUTTONS = ("misc/home.png", "misc/next.png", "misc/camera.png", "misc/soundOn.png",
+                 "misc/soundOff.png")
+ROUND_BUTTON_PIXELS = 128
+
+# Dress-up items the code puts on a character part: (the part's picture, an item's picture with
+# %d for the item). Each must have the part's frame to land where it belongs.
+ITEM = "scenes/dressUp/item_"
+ITEM_FRAMES = [("scenes/dressUp/item_0/0.png", ITEM + "0/%d.png"),
+               ("scenes/dressUp/girl/dress1.png", ITEM + "1/%d/0.png"),
+               ("scenes/dressUp/girl/dress2.png", ITEM + "1/%d/1.png"),
+               ("scenes/dressUp/girl/leftHand1.png", ITEM + "1/%d/left/0.png"),
+               ("scenes/dressUp/girl/leftuppercloth.png", ITEM + "1/%d/left/1.png"),
+               ("scenes/dressUp/girl/RightHand1.png", ITEM + "1/%d/right/0.png"),
+               ("scenes/dressUp/item_2/0.png", ITEM + "2/%d.png"),
+               ("scenes/dressUp/boy/BodyPart3.png", ITEM + "3/%d/0.png"),
+               ("scenes/dressUp/boy/leftArm1.png", ITEM + "3/%d/left/0.png"),
+               ("scenes/dressUp/boy/leftArm2.png", ITEM + "3/%d/left/1.png"),
+               ("scenes/dressUp/boy/RightArm1.png", ITEM + "3/%d/right/0.png"),
+               ("scenes/dressUp/boy/RightArm2.png", ITEM + "3/%d/right/1.png"),
+               ("scenes/dressUp/boy/Leftleg1.png", ITEM + "4/%d/left/0.png"),
+               ("scenes/dressUp/boy/Leftleg2.png", ITEM + "4/%d/left/1.png"),
+               ("scenes/dressUp/boy/Rightleg1.png", ITEM + "4/%d/right/0.png"),
+               ("scenes/dressUp/boy/Rightleg2.png", ITEM + "4/%d/right/1.png"),
+               ("scenes/dressUp/boy/Leftleg3.png", ITEM + "5/%d/0.png"),
+               ("scenes/dressUp/boy/Rightleg3.png", ITEM + "5/%d/1.png")]
+ITEMS = 6
 
 
 def is_num(v):
@@ -63,6 +93,8 @@ class Checker:
         self.root = root
         self.problems = []
         self.counts = {"layouts": 0, "particle files": 0, "pictures": 0, "sounds": 0}
+        self.sizes = {}          # picture (relative path) -> (width, height) in pixels
+        self.swaps = set()       # (where, node's picture, picture a track shows on it)
 
     def problem(self, where, text):
         self.problems.append("check: %s: %s" % (where, text))
@@ -209,6 +241,9 @@ class Checker:
                 self.problem(label, "value at frame %d is not %s" % (frame, what))
             elif prop == "image":
                 self.needs(label, key["value"], "picture")
+                node = find(root, path) if isinstance(path, str) else None
+                if isinstance(node, dict) and isinstance(node.get("image"), str):
+                    self.swaps.add((label, node["image"], key["value"]))
             if key.get("ease", "linear") not in EASES:
                 self.problem(label, "unknown ease %r" % key.get("ease"))
 
@@ -264,6 +299,7 @@ class Checker:
             self.problem(rel, "is not a PNG")
             return
         w, h = struct.unpack(">II", head[16:24])
+        self.sizes[rel.replace(os.sep, "/")] = (w, h)
         if w % 2 or h % 2:
             self.problem(rel, "is %dx%d pixels; pictures are drawn at 2x, so sizes are even" % (w, h))
 
@@ -287,7 +323,32 @@ class Checker:
                     self.picture(rel)
                 elif name.endswith(".mp3"):
                     self.sound(rel)
+        self.frames()
         return self.problems
+
+    # ----- frames, once every picture's size is known -----
+
+    def size_of(self, name):
+        path = resolve(self.root, name)
+        return self.sizes.get(os.path.relpath(path, self.root).replace(os.sep, "/")) if path else None
+
+    def same_frame(self, where, part, picture):
+        a, b = self.size_of(part), self.size_of(picture)
+        if a and b and a != b:
+            self.problem(where, "%s is %dx%d pixels but the node's %s is %dx%d: a swapped picture "
+                         "needs its node's frame" % (picture, b[0], b[1], part, a[0], a[1]))
+
+    def frames(self):
+        for where, part, picture in sorted(self.swaps):
+            self.same_frame(where, part, picture)
+        for part, items in ITEM_FRAMES:
+            for i in range(ITEMS):
+                self.same_frame("dress-up item", part, items % i)
+        for button in ROUND_BUTTONS:
+            size = self.sizes.get(button)
+            if size and max(size) > ROUND_BUTTON_PIXELS:
+                self.problem(button, "is %dx%d pixels; the round buttons sit 68 points apart, so "
+                             "they are at most %d" % (size[0], size[1], ROUND_BUTTON_PIXELS))
 
 
 def find(node, path):

@@ -49,6 +49,7 @@ def main(argv=None):
         pending = [pool.submit(encode, job) for job in jobs]
         for screen in SCREENS:
             screen.build(tree)
+        tree.close_frames()
         for future in pending:
             name, data = future.result()
             tree.write(name, data)

@@ -8,9 +8,22 @@
 
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+// A torn-down scene frees its decoded pictures: many large blocks that glibc keeps in the heap
+// for reuse, while the next scene's pictures seldom fit the holes. Hand them back to the system.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // Whole frames in a span of time: a hair of slack so that 0.4 s holds exactly 12 frames of 1/30 s.
 constexpr double kFrameSlack = 1e-6;
 // The fade ends on the frame that brings what is left of it this close to zero.
@@ -125,7 +138,10 @@ void Director::switchNow(Scene* scene, float fadeSeconds) {
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
     setRunning(scene);
-    if (old) old->release();
+    if (old) {
+        old->release();
+        returnFreedMemory();
+    }
 }
 
 void Director::setRunning(Scene* s) {
@@ -141,6 +157,7 @@ void Director::finishFade() {
     events_.setEnabled(true);
     if (running_) running_->onEnterTransitionDidFinish();
     dropScene(old);
+    if (old) returnFreedMemory();
 }
 
 void Director::dropScene(Scene* scene) {

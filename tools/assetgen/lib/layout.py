@@ -2,6 +2,8 @@
 Members equal to the engine's defaults are left out, so files stay short and readable."""
 import json
 
+from . import trim as T
+
 NODE_TYPES = ("node", "sprite", "progressbar", "particle")
 EASES = ("linear", "step", "sineIn", "sineOut", "sineInOut", "cubicIn", "cubicOut", "cubicInOut",
          "backOut", "bounceOut")
@@ -50,16 +52,21 @@ class Node:
                 return None
         return node
 
-    def to_json(self):
+    def to_json(self, trim_of=None, shift=(0, 0)):
+        """`trim_of(image)` tells how a picture lost its margins (lib/output.py): a trimmed
+        sprite's anchor follows, so it lands where it was drawn, and so do its children, whose
+        positions count from its box's corner. `shift` is that corner's move, in points."""
         d = {}
+        anchor = self._trimmed_anchor(trim_of)
+        position = (self.position[0] - shift[0], self.position[1] - shift[1])
         if self.type != "node":
             d["type"] = self.type
         if self.name:
             d["name"] = self.name
-        if tuple(self.position) != (0, 0):
-            d["position"] = _num(self.position)
-        if self.anchor is not None:
-            d["anchor"] = _num(self.anchor)
+        if tuple(position) != (0, 0):
+            d["position"] = _num(position)
+        if anchor is not None:
+            d["anchor"] = _num(anchor)
         if self.size is not None:
             d["size"] = _num(self.size)
         if self.scale != 1 and self.scale != (1, 1):
@@ -81,8 +88,25 @@ class Node:
         if self.percent is not None:
             d["percent"] = _num(self.percent)
         if self.children:
-            d["children"] = [c.to_json() for c in self.children]
+            corner = self.margins(trim_of)
+            d["children"] = [c.to_json(trim_of, corner) for c in self.children]
         return d
+
+    def margins(self, trim_of):
+        """(mx, my): the points this sprite's picture lost on each side."""
+        found = trim_of(self.image) if trim_of and self.image else None
+        if found is None or found[2:] == (0, 0):
+            return (0, 0)
+        assert self.type == "sprite", "%s %s fills its picture from an edge: keep %s whole" % (
+            self.type, self.name, self.image)
+        return found[2:]
+
+    def _trimmed_anchor(self, trim_of):
+        mx, my = self.margins(trim_of)
+        if self.anchor is None or (mx, my) == (0, 0):
+            return self.anchor    # the centre stays the centre
+        w, h = trim_of(self.image)[:2]
+        return (T.anchor_after(self.anchor[0], w, mx), T.anchor_after(self.anchor[1], h, my))
 
 
 def sprite(name, image, position, **kw):
@@ -121,7 +145,7 @@ class Timeline:
         last += [k[0] for _, _, keys in self.tracks for k in keys]
         return max(last) if last else 0
 
-    def to_json(self):
+    def to_json(self, corner_moves=None):
         d = {"fps": self.fps, "duration": self.duration()}
         if self.autoplay:
             d["autoplay"] = {"name": self.autoplay[0], "loop": self.autoplay[1]}
@@ -129,8 +153,10 @@ class Timeline:
         tracks = []
         for node, prop, keys in self.tracks:
             out = []
+            dx, dy = (corner_moves or {}).get(node, (0, 0)) if prop == "position" else (0, 0)
             for k in keys:
-                key = {"frame": int(k[0]), "value": _num(k[1])}
+                value = (k[1][0] - dx, k[1][1] - dy) if (dx, dy) != (0, 0) else k[1]
+                key = {"frame": int(k[0]), "value": _num(value)}
                 if len(k) > 2 and k[2] != "linear":
                     assert k[2] in EASES, k[2]
                     key["ease"] = k[2]
@@ -140,12 +166,29 @@ class Timeline:
         return d
 
 
-def document(root, timeline=None):
-    """The text of a layout file."""
-    for node, _, _ in (timeline.tracks if timeline else []):
+def _corner_moves(root, timeline, trim_of):
+    """Node path -> how far its parent's box corner moved: its position keys move back by it."""
+    moves = {}
+    for node, prop, _ in (timeline.tracks if timeline and trim_of else []):
+        if prop == "position" and node:
+            parent = root.find(node.rpartition("/")[0])
+            corner = parent.margins(trim_of)
+            if corner != (0, 0):
+                moves[node] = corner
+    return moves
+
+
+def document(root, timeline=None, trim_of=None):
+    """The text of a layout file; `trim_of` as for Node.to_json."""
+    for node, prop, keys in (timeline.tracks if timeline else []):
         assert root.find(node) is not None, "timeline track on missing node " + node
-    doc = {"format": "moonvale-layout", "version": 1, "root": root.to_json()}
-    doc["timeline"] = (timeline or Timeline()).to_json()
+        if prop == "image" and trim_of:
+            # A track only swaps the texture: every picture it shows needs the node's frame.
+            images = [i for i in [root.find(node).image] + [k[1] for k in keys] if i]
+            frames = {trim_of(i) for i in images}
+            assert len(frames) == 1, "pictures of %s do not share a frame: %r" % (node, images)
+    doc = {"format": "moonvale-layout", "version": 1, "root": root.to_json(trim_of)}
+    doc["timeline"] = (timeline or Timeline()).to_json(_corner_moves(root, timeline, trim_of))
     return dumps(doc) + "\n"
 
 

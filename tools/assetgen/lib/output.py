@@ -1,6 +1,20 @@
 """The asset root being written: files are replaced only when their bytes change, so make and the
-engine's caches see stable timestamps from one run to the next."""
+engine's caches see stable timestamps from one run to the next.
+
+Pictures lose their transparent margins on the way out (lib/trim.py), and layouts written through
+`layout()` move their sprites' anchors to match, so every sprite still lands where it was drawn.
+Pictures that share a frame (a character part and every item or variant shown on it) are trimmed
+alike, once the whole set is known, so any of them fits the part's node."""
+import io
 import os
+import re
+
+from . import layout as L
+from . import trim as T
+from .assets import SEARCH_FOLDERS
+
+# Particles stretch their texture to the particle's size, so its air is part of the look.
+WHOLE_FOLDERS = ("particles/",)
 
 
 class AssetTree:
@@ -8,7 +22,9 @@ class AssetTree:
         self.root = os.path.abspath(root)
         self.written = []      # names whose bytes changed this run
         self.kept = []         # names that were already up to date
-        self.pictures = {}     # picture name -> (width, height) in points, for layouts and previews
+        self.pictures = {}     # picture name -> (width, height) in points as stored
+        self.trims = {}        # picture name -> (drawn width, drawn height, margin x, margin y)
+        self.frames = {}       # frame key -> [(name, surface, drawn size, margins or None)]
 
     def path(self, name):
         return os.path.join(self.root, name)
@@ -17,6 +33,8 @@ class AssetTree:
         """Stores `data` (bytes or str) under the asset name `name` ("misc/home.png")."""
         if isinstance(data, str):
             data = data.encode("utf-8")
+        if name.endswith(".plist"):
+            self._check_particle_texture(name, data)
         full = self.path(name)
         try:
             with open(full, "rb") as f:
@@ -33,10 +51,65 @@ class AssetTree:
         self.written.append(name)
         return True
 
-    def picture(self, name, pic):
-        """Stores a lib.draw.Picture as PNG and remembers its size in points."""
-        self.pictures[name] = (pic.width, pic.height)
-        return self.write(name, pic.png_bytes())
+    def picture(self, name, pic, whole=False):
+        """Stores a lib.draw.Picture as PNG without its transparent margins. `whole` keeps them,
+        for a picture whose box the code reads (a button it hit-tests, a bar that fills from
+        its edge). A picture with a `frame` key waits for the rest of its frame."""
+        size = (pic.width, pic.height)
+        if whole or name.startswith(WHOLE_FOLDERS):
+            return self._store(name, pic.surface, size, 0, 0)
+        found = T.alpha_margins(pic.surface)
+        margins = None if found is None else T.symmetric_margins(pic.surface)
+        frame = getattr(pic, "frame", None)
+        if frame is None:
+            mx, my = margins or (0, 0)
+            return self._store(name, T.cropped(pic.surface, mx, my), size, mx, my)
+        surface = pic.surface if margins is None else T.cropped(pic.surface, *margins)
+        self.frames.setdefault(frame, []).append((name, surface, size, margins))
+        return None
+
+    def close_frames(self):
+        """Writes the pictures waiting for their frame, every one of a frame with the margins
+        all of them can lose."""
+        for key in sorted(self.frames, key=repr):
+            members = self.frames[key]
+            sizes = {size for _, _, size, _ in members}
+            assert len(sizes) == 1, "pictures of frame %r differ in size: %r" % (key, sizes)
+            inked = [m for _, _, _, m in members if m is not None]
+            mx = min((m[0] for m in inked), default=0)
+            my = min((m[1] for m in inked), default=0)
+            for name, surface, size, own in members:
+                ox, oy = own or (0, 0)
+                self._store(name, T.cropped(surface, mx - ox, my - oy), size, mx, my)
+        self.frames = {}
+
+    def layout(self, name, root, timeline=None):
+        """Writes a layout file whose sprites know how their pictures were trimmed."""
+        self.close_frames()
+        return self.write(name, L.document(root, timeline, trim_of=self.trim_of))
+
+    def trim_of(self, image):
+        """(drawn width, drawn height, margin x, margin y) of a picture as a layout names it
+        (search folders included), or None for a picture not made here."""
+        for folder in ("",) + SEARCH_FOLDERS:
+            found = self.trims.get(folder + "/" + image if folder else image)
+            if found is not None:
+                return found
+        return None
+
+    def _store(self, name, surface, size, mx, my):
+        self.pictures[name] = (size[0] - 2 * mx, size[1] - 2 * my)
+        self.trims[name] = (size[0], size[1], mx, my)
+        out = io.BytesIO()
+        surface.flush()
+        surface.write_to_png(out)
+        return self.write(name, out.getvalue())
+
+    def _check_particle_texture(self, name, data):
+        for texture in re.findall(rb"<key>textureFileName</key>\s*<string>([^<]*)</string>", data):
+            found = self.trim_of(texture.decode("utf-8"))
+            assert found is None or found[2:] == (0, 0), \
+                "%s: particle texture %s must keep its margins" % (name, texture)
 
     def count(self):
         return len(self.written) + len(self.kept)

@@ -31,6 +31,7 @@ class Piece:
         self.pivot, self.frame = pivot, frame
         self.visible, self.opacity = visible, opacity
         self.box = None
+        self.detail = 1.0     # picture pixels per frame pixel; the sprite scales up to match
 
 
 class Bone:
@@ -70,6 +71,18 @@ class Rig:
                 assert item.name not in self.parents, item.name
                 self.parents[item.name] = trail + [item.name]
                 self.pieces[item.name] = item
+
+    def draw_smaller(self, detail, keep=()):
+        """Draws every part but those in `keep` at `detail` times the pixels, with its sprite
+        scaled up to match: for a figure never shown larger than `detail`. Parts whose pictures
+        the code shows elsewhere at sizes of its own (a flying item copy) keep their pixels."""
+        for piece in self.pieces.values():
+            piece.detail = 1.0 if piece.name in keep else detail
+
+    def _picture_size(self, piece):
+        _, _, w, h = piece.box
+        d = piece.detail
+        return (w, h) if d == 1.0 else (math.ceil(w * d), math.ceil(h * d))
 
     def _zoomed(self, frame):
         """A fixed frame (canvas points) in picture points: whole points, so pixel sizes stay
@@ -114,12 +127,16 @@ class Rig:
 
     def part_picture(self, piece, draw_fn):
         """A picture in the frame of `piece`, drawn by `draw_fn(ctx)` in canvas points."""
-        x, y, w, h = self.pieces[piece].box
-        pic = D.Picture(w, h)
+        part = self.pieces[piece]
+        x, y, _, _ = part.box
+        pic = D.Picture(*self._picture_size(part))
+        if part.detail != 1.0:
+            pic.ctx.scale(part.detail, part.detail)
         pic.ctx.translate(-x, -y)
         if self.zoom != 1.0:
             pic.ctx.scale(self.zoom, self.zoom)
         draw_fn(pic.ctx)
+        pic.frame = (self.folder, piece)   # trimmed like every other picture shown on the part
         return pic
 
     def write_pictures(self, tree, prefix="misc/"):
@@ -156,11 +173,14 @@ class Rig:
             else:
                 px, py = x + w / 2.0, y + h / 2.0
             anchor = None
-            if item.pivot:
-                anchor = ((px - x) / float(w), (y + h - py) / float(h))
+            d = item.detail
+            if item.pivot or d != 1.0:
+                pw, ph = self._picture_size(item)
+                anchor = ((px - x) * d / pw, (y + h - py) * d / ph)
             visible = (item.visible or item.name in show) and item.name not in hide
             node.add(L.sprite(item.name, self.image(item.name),
                               (px - bone.pivot[0] * z, bone.pivot[1] * z - py), anchor=anchor,
+                              scale=1.0 if d == 1.0 else 1.0 / d,
                               visible=visible, opacity=item.opacity))
         return node
 

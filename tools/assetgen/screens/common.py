@@ -10,7 +10,7 @@ from lib import particles as FX
 
 from . import common_sounds
 
-BUTTON = 96        # main buttons, points across
+BUTTON = 64        # main buttons, points across: the activities place them 68-80 points apart
 SMALL_BUTTON = 80  # tick, cross and save sit on panels and frames
 
 BUTTONS = (
@@ -35,13 +35,15 @@ PHOTO_CENTRE = (FRAME_W / 2, FRAME_H - PHOTO_TOP - PHOTO_H / 2)   # y up, frame 
 
 def build(tree):
     for name, size, colour, glyph in BUTTONS:
-        tree.picture(name, I.button(size, colour, glyph))
+        # The code hit-tests the buttons by their boxes, so they keep their margins.
+        tree.picture(name, I.button(size, colour, glyph), whole=True)
     tree.picture("misc/black.png", black())
     tree.picture("misc/frame.png", frame())
-    tree.picture("misc/photoPlaceholder.png", photo_placeholder())
+    # The code swaps the capture in: the placeholder keeps the capture's frame.
+    tree.picture("misc/photoPlaceholder.png", photo_placeholder(), whole=True)
     particle_textures(tree)
     particle_files(tree)
-    tree.write("Armatures/snapShot.csb", snapshot_layout())
+    tree.layout("Armatures/snapShot.csb", *snapshot_layout())
 
 
 def sound_jobs():
@@ -213,4 +215,4 @@ def snapshot_layout():
     tl.track("frame", "scale", [(0, (0.6, 0.6), "backOut"), (30, (1, 1)), (40, (1, 1), "sineIn"),
                                 (70, (0.7, 0.7))])
     tl.track("frame", "rotation", [(0, -10, "cubicOut"), (30, 0), (40, 0, "sineIn"), (70, 12)])
-    return L.document(root, tl)
+    return root, tl

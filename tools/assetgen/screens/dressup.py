@@ -45,9 +45,20 @@ BOY_ITEM_PARTS = ("BodyPart3", "leftArm1", "leftArm2", "RightArm1", "RightArm2",
                   "Leftleg2", "Leftleg3", "Rightleg1", "Rightleg2", "Rightleg3")
 
 
+# The code poses the girl at 0.39 at most and the boy at 0.38, so their parts need no more than
+# 0.4 of the zoomed pixels. The parts an item flies to keep theirs: the flying copy of the item's
+# picture is sized by the code.
+DETAIL = 0.4
+GIRL_FLOWN_PARTS = ("crown", "dress1", "HandBag")
+BOY_FLOWN_PARTS = ("BodyPart3", "Leftleg1", "Leftleg3")
+
+
 def rigs():
-    return (C.girl(ZOOM, "dressUp/girl", item_frames=True),
-            C.boy(ZOOM, "dressUp/boy", item_frames=True))
+    girl = C.girl(ZOOM, "dressUp/girl", item_frames=True)
+    boy = C.boy(ZOOM, "dressUp/boy", item_frames=True)
+    girl.draw_smaller(DETAIL, keep=GIRL_FLOWN_PARTS)
+    boy.draw_smaller(DETAIL, keep=BOY_FLOWN_PARTS)
+    return girl, boy
 
 
 def build(tree):
@@ -65,19 +76,20 @@ def build(tree):
     ITEMS.write(tree, girl_rig, boy_rig)
 
     tree.picture(FOLDER + "bg.png", A.background())
-    tree.picture(FOLDER + "rectBack.png", A.rect_back())
+    # The card, the buttons and the arrows are hit-tested by their boxes: they keep their margins.
+    tree.picture(FOLDER + "rectBack.png", A.rect_back(), whole=True)
     for i in range(6):
-        tree.picture(FOLDER + "btn%d.png" % i, A.category_button(i))
-    tree.picture(FOLDER + "grid.png", A.grid_panel())
-    tree.picture(FOLDER + "up.png", A.arrow_button(True))
-    tree.picture(FOLDER + "down.png", A.arrow_button(False))
+        tree.picture(FOLDER + "btn%d.png" % i, A.category_button(i), whole=True)
+    tree.picture(FOLDER + "grid.png", A.grid_panel(), whole=True)   # the code lays thumbnails on it
+    tree.picture(FOLDER + "up.png", A.arrow_button(True), whole=True)
+    tree.picture(FOLDER + "down.png", A.arrow_button(False), whole=True)
     tree.picture(FOLDER + "hand.png", A.pointing_hand())
     particle_files(tree)
 
     root, girl, boy = scene(girl_rig, boy_rig)
-    tree.write("Armatures/dressUp.csb", L.document(root, scene_timeline()))
-    tree.write("Armatures/dressUpGirl.csb", L.document(girl, girl_timeline(girl_rig, girl)))
-    tree.write("Armatures/dressUpBoy.csb", L.document(boy, boy_timeline(boy_rig, boy)))
+    tree.layout("Armatures/dressUp.csb", root, scene_timeline())
+    tree.layout("Armatures/dressUpGirl.csb", girl, girl_timeline(girl_rig, girl))
+    tree.layout("Armatures/dressUpBoy.csb", boy, boy_timeline(boy_rig, boy))
 
 
 # ----- the layout -----

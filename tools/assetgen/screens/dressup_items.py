@@ -1603,4 +1603,6 @@ def write(tree, girl, boy):
             for part, name, draw in parts(c, i):
                 assert fits(rig, part, draw), "%s does not fit the frame of %s" % (name, part)
                 tree.picture("scenes/" + name, rig.part_picture(part, draw))
-            tree.picture("scenes/dressUp/item_%d/small/%d.png" % (c, i), thumbnail(whole(c, i)))
+            # The grid hit-tests the thumbnails by their boxes, so they keep their margins.
+            tree.picture("scenes/dressUp/item_%d/small/%d.png" % (c, i), thumbnail(whole(c, i)),
+                         whole=True)

@@ -16,6 +16,8 @@ from lib import sound as S
 from lib import voice as V
 from lib import widgets as W
 
+from . import common
+
 W_, H_ = 960, 640
 FOLDER = "scenes/reward/"
 SMALL, BIG = 80, 260
@@ -39,8 +41,8 @@ def build(tree):
     tree.picture(FOLDER + "ring.png", ring())
     tree.picture(FOLDER + "rays.png", W.rays(380, P.lighter(P.MOON, 0.2), count=16, alpha=0.7))
     tree.picture(FOLDER + "spot.png", W.glow_ring(130, P.MOON, width=0.3))
-    tree.picture("misc/replay.png", I.button(96, P.PEACH, I.REPLAY))
-    tree.write("Armatures/sceneEnd_0.csb", layout())
+    tree.picture("misc/replay.png", I.button(common.BUTTON, P.PEACH, I.REPLAY), whole=True)
+    tree.layout("Armatures/sceneEnd_0.csb", *layout())
 
 
 def sound_jobs():
@@ -329,7 +331,7 @@ def layout():
     tl.track("rItem", "scale", [(a, (0, 0), "backOut"), (b, (PRIZE_SCALE, PRIZE_SCALE))])
     for i, name in enumerate(("home", "replay", "capture")):
         tl.track(name, "scale", [(a, (0, 0)), (a + 2 * i, (0, 0), "backOut"), (b, (1, 1))])
-    return L.document(root, tl)
+    return root, tl
 
 
 # ----- sound -----

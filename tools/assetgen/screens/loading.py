@@ -32,13 +32,13 @@ def twinkle_peak(i):
 
 def build(tree):
     tree.picture("loading/bg.png", background())
-    tree.picture("loading/title.png", title())
+    tree.picture("loading/title.png", title(), whole=True)   # the menu hit-tests its box
     tree.picture("loading/mascot.png", mascot())
     tree.picture("loading/barFrame.png", bar_frame())
-    tree.picture("loading/barFill.png", bar_fill())
+    tree.picture("loading/barFill.png", bar_fill(), whole=True)  # fills from its left edge
     tree.picture("loading/loadingText.png", loading_text())
     tree.picture("loading/twinkle.png", twinkle())
-    tree.write("Armatures/loadingSc.csb", loading_layout())
+    tree.layout("Armatures/loadingSc.csb", *loading_layout())
     tree.write("Adloading/title.plist", title_sparkles())
 
 
@@ -367,7 +367,7 @@ def loading_layout():
         tl.track(path, "opacity", [(f, high if f == peak else low, "sineInOut") for f in frames])
         tl.track(path, "scale", [(f, (s1, s1) if f == peak else (s0, s0), "sineInOut")
                                  for f in frames])
-    return L.document(root, tl)
+    return root, tl
 
 
 def title_sparkles():

@@ -43,9 +43,11 @@ def build(tree):
     tree.picture(FOLDER + "beam.png", beam())
     tree.picture(FOLDER + "tagline.png", W.ribbon(380, 72, "Date Night Makeover", P.LAVENDER,
                                                   size=25))
-    tree.picture(FOLDER + "play.png", W.pill(262, 108, P.PINK, "Play", size=50, icon=play_badge))
+    # The two buttons are hit-tested by their boxes, so they keep their margins.
+    tree.picture(FOLDER + "play.png", W.pill(262, 108, P.PINK, "Play", size=50, icon=play_badge),
+                 whole=True)
     tree.picture(FOLDER + "more.png", W.pill(236, 78, P.LAVENDER, "More Games", size=25,
-                                             family="Comfortaa", icon=grid_badge))
+                                             family="Comfortaa", icon=grid_badge), whole=True)
     C.write_pictures(tree)
 
     girl = C.girl()
@@ -76,11 +78,11 @@ def build(tree):
     root.add(play)
     root.add(more)
 
-    tree.write("Armatures/mainMenu.csb", L.document(root, ambient_timeline()))
-    tree.write("Armatures/MainCharacter.csb", L.document(character, character_timeline(girl)))
-    tree.write("Armatures/title.csb", L.document(title, title_timeline()))
-    tree.write("Armatures/playBtn.csb", L.document(play, play_timeline()))
-    tree.write("Armatures/moreFun.csb", L.document(more, more_timeline()))
+    tree.layout("Armatures/mainMenu.csb", root, ambient_timeline())
+    tree.layout("Armatures/MainCharacter.csb", character, character_timeline(girl))
+    tree.layout("Armatures/title.csb", title, title_timeline())
+    tree.layout("Armatures/playBtn.csb", play, play_timeline())
+    tree.layout("Armatures/moreFun.csb", more, more_timeline())
 
 
 def sound_jobs():

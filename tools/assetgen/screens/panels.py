@@ -34,19 +34,21 @@ PRIVACY_NOTES = (
 
 
 def build(tree):
-    tree.picture(FOLDER + "privacyBtn.png", I.button(64, P.MINT, I.PRIVACY, glyph_scale=0.62))
+    # The buttons are hit-tested by their boxes, so they keep their margins.
+    tree.picture(FOLDER + "privacyBtn.png", I.button(64, P.MINT, I.PRIVACY, glyph_scale=0.62),
+                 whole=True)
     tree.picture(FOLDER + "privacyCard.png", privacy_card())
     tree.picture(FOLDER + "privacyLink.png", link_text("Read our privacy notice"))
-    tree.picture(FOLDER + "okBtn.png", W.pill(190, 78, P.MINT, "OK", size=34))
+    tree.picture(FOLDER + "okBtn.png", W.pill(190, 78, P.MINT, "OK", size=34), whole=True)
     tree.picture(FOLDER + "adCard.png", promo_card())
     tree.picture(FOLDER + "newBadge.png", new_badge())
     tree.picture(FOLDER + "newApps.png", new_apps())
     tree.picture(FOLDER + "exitCard.png", exit_card())
-    tree.picture(FOLDER + "yes.png", W.pill(176, 74, P.PINK, "Yes", size=32))
-    tree.picture(FOLDER + "no.png", W.pill(176, 74, P.MINT, "No", size=32))
+    tree.picture(FOLDER + "yes.png", W.pill(176, 74, P.PINK, "Yes", size=32), whole=True)
+    tree.picture(FOLDER + "no.png", W.pill(176, 74, P.MINT, "No", size=32), whole=True)
     tree.picture(FOLDER + "sadMoon.png", sad_moon())
-    tree.write("Armatures/mainAd.csb", main_ad_layout())
-    tree.write("Armatures/exitMenu.csb", exit_layout())
+    tree.layout("Armatures/mainAd.csb", *main_ad_layout())
+    tree.layout("Armatures/exitMenu.csb", *exit_layout())
 
 
 def sound_jobs():
@@ -218,7 +220,7 @@ def main_ad_layout():
                                    (30, (0, 0), "cubicIn"), (54, MODAL_CLOSED)])
     tl.track("dim", "visible", [(0, False), (1, True), (53, True), (54, False)])
     tl.track("dim", "opacity", [(0, 0), (16, 150), (30, 150), (54, 0)])
-    return L.document(root, tl)
+    return root, tl
 
 
 def exit_layout():
@@ -237,4 +239,4 @@ def exit_layout():
                                            (30, 0), (40, 0), (64, 0)])
     tl.track("dim", "visible", [(0, False), (1, True), (63, True), (64, False)])
     tl.track("dim", "opacity", [(0, 0), (18, 150), (40, 150), (64, 0)])
-    return L.document(root, tl)
+    return root, tl

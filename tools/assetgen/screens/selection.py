@@ -52,7 +52,7 @@ def card_at(i):
 def build(tree):
     tree.picture(FOLDER + "bg.png", background())
     for i in range(6):
-        tree.picture(FOLDER + "level%d.png" % (i + 1), level_card(i))
+        tree.picture(FOLDER + "level%d.png" % (i + 1), level_card(i), whole=True)  # hit-tested
     tree.picture(FOLDER + "lock.png", lock())
     tree.picture(FOLDER + "circle.png", halo())
     tree.picture(FOLDER + "hand.png", pointing_hand())
@@ -87,14 +87,12 @@ def build(tree):
     root.add(girl)
     root.add(popup)
 
-    tree.write("Armatures/selection.csb", L.document(root, board_timeline(girl_rig, boy_rig)))
-    tree.write("Armatures/selectionGirl.csb", L.document(girl, talk_timeline(girl_rig, "lip1Dummy",
-                                                                          ("RightHandBone1",
-                                                                           "RightHandBone2"))))
-    tree.write("Armatures/selectionBoy.csb", L.document(boy, talk_timeline(boy_rig, "mouth",
-                                                                         ("RightArmBone1",
-                                                                          "RightArmBone2"))))
-    tree.write("Armatures/popup.csb", L.document(popup, popup_timeline()))
+    tree.layout("Armatures/selection.csb", root, board_timeline(girl_rig, boy_rig))
+    tree.layout("Armatures/selectionGirl.csb", girl,
+                talk_timeline(girl_rig, "lip1Dummy", ("RightHandBone1", "RightHandBone2")))
+    tree.layout("Armatures/selectionBoy.csb", boy,
+                talk_timeline(boy_rig, "mouth", ("RightArmBone1", "RightArmBone2")))
+    tree.layout("Armatures/popup.csb", popup, popup_timeline())
 
 
 def sound_jobs():
