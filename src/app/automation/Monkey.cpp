@@ -88,7 +88,7 @@ void Monkey::step() {
         touchLine("down", startPoint());
         const engine::Vec2 to = chance(0.8) ? pointIn(someBox()) : anyPoint();
         for (int i = between(2, 8); i > 0 && !driver_.over(); --i) {
-            play("wait " + fixed(uniform(0.03, 0.2)));
+            play("wait " + fixed(std::round(uniform(3, 20)) / 100));
             touchLine("move", to);
         }
         touchLine("up", to);
