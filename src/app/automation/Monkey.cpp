@@ -165,7 +165,12 @@ engine::Vec2 Monkey::pointIn(const engine::Rect& box) {
 engine::Rect Monkey::someBox() {
     const auto boxes = reachableBoxes(director().getRunningScene(), screenBox());
     if (boxes.empty()) return screenBox();
-    return boxes[static_cast<std::size_t>(between(0, static_cast<int>(boxes.size()) - 1))];
+    if (chance(0.5)) return boxes[static_cast<std::size_t>(between(0, static_cast<int>(boxes.size()) - 1))];
+    // What is drawn later lies on top (dialogs, popups, a scene's buttons over its background):
+    // the other half of the time, the later a node comes the likelier it is.
+    std::vector<double> weights(boxes.size());
+    for (std::size_t i = 0; i < weights.size(); ++i) weights[i] = static_cast<double>(i + 1);
+    return boxes[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
 }
 
 void Monkey::touchLine(const char* phase, engine::Vec2 p) {
