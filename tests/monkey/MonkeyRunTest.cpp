@@ -14,7 +14,8 @@ namespace {
 
 const std::string kProgram = std::string(MOONVALE_BUILD_DIR) + "/moonvale";
 const std::string kAssets = std::string(MOONVALE_BUILD_DIR) + "/assets";
-constexpr const char* kSeconds = "30";
+// Long enough for every kind of step to come up over three seeds.
+constexpr const char* kSeconds = "60";
 
 // Mesa's driver leaks a little at exit where LeakSanitizer cannot name it (see HeadlessRunTest).
 std::string leakCheckOff() {
@@ -58,7 +59,7 @@ TEST_F(MonkeyRun, EndsCleanlyAndItsScriptReplaysTheSameTrace) {
         EXPECT_EQ(monkey.trace.find("\"ev\":\"missing\""), std::string::npos) << "seed " << seed << ": " << monkey.trace;
         EXPECT_NE(monkey.errors.find("monkey: seed " + seed + ","), std::string::npos) << monkey.errors;
         EXPECT_NE(monkey.trace.find("\"ev\":\"scene\",\"name\":\"MainMenu\""), std::string::npos)
-            << "seed " << seed << ": half a minute of play gets past the splash";
+            << "seed " << seed << ": a minute of play gets past the splash";
 
         const RunResult replay = play(scratch, "replay" + seed, "--headless --host auto --script '" + script + "'");
         ASSERT_EQ(replay.status, 0) << "seed " << seed << ": " << replay.errors;
