@@ -85,11 +85,13 @@ void Monkey::step() {
     else if (roll < 0.90) replyAsHost();
     else {
         // A finger that stays down across frames, as a slow drag by hand.
-        touchLine("down", startPoint());
+        const engine::Vec2 from = startPoint();
         const engine::Vec2 to = chance(0.8) ? pointIn(someBox()) : anyPoint();
-        for (int i = between(2, 8); i > 0 && !driver_.over(); --i) {
+        const int moves = between(2, 8);
+        touchLine("down", from);
+        for (int i = 1; i <= moves; ++i) {
             play("wait " + fixed(std::round(uniform(3, 20)) / 100));
-            touchLine("move", to);
+            touchLine("move", from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
         }
         touchLine("up", to);
     }
@@ -98,7 +100,6 @@ void Monkey::step() {
 void Monkey::tapSomething() {
     const engine::Vec2 p = startPoint();
     play("tap " + writePoint(p));
-    report_.touchEvents += 2;
 }
 
 void Monkey::dragSomething() {
@@ -175,7 +176,6 @@ engine::Rect Monkey::someBox() {
 
 void Monkey::touchLine(const char* phase, engine::Vec2 p) {
     play(std::string(phase) + " " + writePoint(p));
-    ++report_.touchEvents;
 }
 
 void Monkey::play(const std::string& line) {
@@ -192,7 +192,10 @@ void Monkey::play(const std::string& line) {
         report_.scriptBroken = true;
         return;
     }
-    if (script.commands.front().kind != CommandKind::Wait) ++report_.commands;
+    const CommandKind kind = script.commands.front().kind;
+    if (kind != CommandKind::Wait) ++report_.commands;
+    if (kind == CommandKind::Tap) report_.touchEvents += 2;
+    if (kind == CommandKind::Down || kind == CommandKind::Move || kind == CommandKind::Up) ++report_.touchEvents;
     if (auto error = runner_.run(script.commands))
         engine::logLine("monkey", "%s", describe(*error).c_str());
 
