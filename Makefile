@@ -5,7 +5,7 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer
            libjansson-dev libgtest-dev python3-cairo espeak-ng lame sox \
            fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1
 
-.PHONY: deps build play demo test test-asan test-tsan bench clean
+.PHONY: deps build play demo test test-asan test-tsan monkey bench clean
 
 # Installs the Debian packages when run as root; otherwise prints the one line to run.
 deps:
@@ -53,6 +53,15 @@ test-tsan: deps
 	cmake -S . -B build-tsan -DMOONVALE_TSAN=ON >/dev/null
 	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests game_tests host_tests
 	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|game_tests|host_tests'
+
+# The random player over many seeds on the sanitizer build; stops at the first faulty run and
+# prints its seed and the script that replays it (docs/automation.md).
+SEEDS   ?= 200
+SECONDS ?= 120
+monkey: deps
+	cmake -S . -B build-asan -DMOONVALE_SANITIZE=ON >/dev/null
+	cmake --build build-asan -j $(JOBS) --target moonvale
+	SEEDS=$(SEEDS) MONKEY_SECONDS=$(SECONDS) JOBS=$(JOBS) scripts/monkey.sh build-asan
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; "$$b"; }; done

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/automation/FrameDriver.h"
+#include "app/automation/MonkeyRun.h"
 #include "app/automation/RunTrace.h"
 #include "app/automation/Script.h"
 #include "app/automation/ScriptRunner.h"
@@ -81,7 +82,9 @@ int runHeadless(const Options& options, std::function<void()> afterFrame) {
          }},
         options.seconds);
     ScriptRunner runner(driver, options.shots);
-    if (auto error = runner.run(script.commands)) {
+    if (options.monkeySeed) {
+        if (!playMonkey(options, driver, runner)) return finish(kScriptErrorStatus);
+    } else if (auto error = runner.run(script.commands)) {
         std::fprintf(stderr, "%s\n", describe(*error).c_str());
         return finish(kScriptErrorStatus);
     }

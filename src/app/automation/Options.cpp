@@ -3,6 +3,7 @@
 #include "app/automation/Numbers.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -96,10 +97,29 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.shots)) break;
         } else if (flag == "--pictures") {
             if (!value(o.pictures)) break;
+        } else if (flag == "--monkey") {
+            if (!value(text)) break;
+            std::uint32_t seed = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                result.error = "--monkey wants a seed from 0 to 4294967295, not \"" + text + "\"";
+                break;
+            }
+            o.monkeySeed = seed;
+        } else if (flag == "--monkey-script") {
+            if (!value(o.monkeyScript)) break;
         } else {
             result.error = "unknown flag \"" + flag + "\"";
             break;
         }
+    }
+    if (!o.monkeyScript.empty() && !o.monkeySeed && result.error.empty())
+        result.error = "--monkey-script goes with --monkey SEED";
+    if (o.monkeySeed && result.error.empty()) {
+        if (!o.script.empty() || o.demo) result.error = "--monkey plays by itself: leave out --script and --demo";
+        o.headless = true;
+        if (!o.hostGiven) o.host = HostChoice::Auto;
+        if (!o.seconds) o.seconds = kDefaultMonkeySeconds;
     }
     if (o.demo) {
         o.headless = true;

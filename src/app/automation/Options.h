@@ -3,6 +3,7 @@
 // on virtual time with no display (tests, demos, checks). docs/automation.md explains each flag.
 #include <engine/Geometry.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,13 @@ struct Options {
     HostChoice host = HostChoice::Script;
     bool hostGiven = false;
     bool help = false;
+    /// --monkey SEED: a random player instead of a script (headless, the automatic host and
+    /// 120 s unless told otherwise); --monkey-script FILE keeps what it played as a script.
+    std::optional<std::uint32_t> monkeySeed;
+    std::string monkeyScript;
 };
+
+inline constexpr double kDefaultMonkeySeconds = 120;
 
 struct OptionsResult {
     Options options;
