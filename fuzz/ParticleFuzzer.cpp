@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::ParticleEmitter* emitter = engine::ParticleEmitter::create(kFile);
     emitter->setPosition(480, 320);
     engine::Director::instance().getRunningScene()->addChild(emitter);
-    fuzz::stepAndDraw(4);
-    emitter->restart();
+    // Few frames: a file may ask for the most particles an emitter holds, each frame then costs
+    // most of a second under the sanitizers, and the fuzzer's time is better spent on new inputs.
     fuzz::stepAndDraw(2);
+    emitter->restart();
+    fuzz::stepAndDraw(1);
     emitter->stop();
     fuzz::stepAndDraw(1);
 
