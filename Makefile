@@ -3,9 +3,9 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
            libjansson-dev libgtest-dev python3-cairo espeak-ng lame sox \
-           fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1
+           fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1 clang libclang-rt-14-dev
 
-.PHONY: deps build play demo test test-asan test-tsan monkey bench clean
+.PHONY: deps build play demo test test-asan test-tsan monkey bench clean fuzz fuzz-build
 
 # Installs the Debian packages when run as root; otherwise prints the one line to run.
 deps:
@@ -39,9 +39,11 @@ demo: build
 	  --writable $(BUILD)/demo-writable --pictures $(BUILD)/demo-pictures
 	@echo "Demo frames: $(BUILD)/demo-shots/"
 
-test: build
+test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	/usr/bin/python3 tools/assetgen/check.py $(BUILD)/assets
+	rm -rf build-fuzz/quick
+	fuzz/run.sh build-fuzz $(BUILD)/assets 5 build-fuzz/quick
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and ThreadSanitizer.
 test-asan: deps
@@ -63,8 +65,18 @@ monkey: deps
 	cmake --build build-asan -j $(JOBS) --target moonvale
 	SEEDS=$(SEEDS) MONKEY_SECONDS=$(SECONDS) JOBS=$(JOBS) scripts/monkey.sh build-asan
 
+# The fuzz targets (clang, libFuzzer with ASan and UBSan) in their own folder; `make fuzz` runs
+# them all at once for FUZZ_SECONDS each, keeping what they find in build-fuzz/long/corpus.
+FUZZ_SECONDS ?= 300
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMOONVALE_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+fuzz: build fuzz-build
+	fuzz/run.sh build-fuzz $(BUILD)/assets $(FUZZ_SECONDS) build-fuzz/long
+
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; "$$b"; }; done
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz

@@ -1,13 +1,16 @@
 #include "JsonValues.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine::layout {
 
 bool readNumber(const json_t* v, float& out) {
     if (!json_is_number(v)) return false;
     const double d = json_number_value(v);
-    if (!std::isfinite(d)) return false;
+    // Beyond float's range the value would turn infinite, and an infinite frame rate makes the
+    // timeline's frame NaN: such a number is as unusable as a text.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(d);
     return true;
 }

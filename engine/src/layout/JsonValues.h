@@ -10,6 +10,7 @@
 
 namespace engine::layout {
 
+/// A number a float holds (1e300 has another shape).
 bool readNumber(const json_t* v, float& out);
 /// Whole numbers only (3.0 is accepted, 2.5 is not).
 bool readInteger(const json_t* v, int& out);

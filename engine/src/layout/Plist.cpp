@@ -1,6 +1,8 @@
 #include "Plist.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -80,7 +82,10 @@ private:
         char* end = nullptr;
         const double number = std::strtod(begin, &end);
         while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
-        if (end == begin || !end || *end != '\0') {
+        // strtod also reads "nan" and "inf", and the readers keep floats: none of those is a
+        // number an emitter can use.
+        const bool usable = std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+        if (end == begin || !end || *end != '\0' || !usable) {
             if (haveKey) result.skipped.push_back("\"" + key + "\": \"" + text + "\" is not a number");
             haveKey = false;
             return;

@@ -20,7 +20,8 @@ struct PlistResult {
     PlistDict values;
     /// Empty when the file read as a property list; else why it did not (nothing is usable).
     std::string error;
-    /// Entries that were skipped (a number that does not read as one), one line each.
+    /// Entries that were skipped (a number that does not read as one, or that no float holds:
+    /// nan, inf, 1e300), one line each.
     std::vector<std::string> skipped;
 };
 

@@ -259,11 +259,16 @@ TEST_F(ParticleTest, ToleratesWhatItDoesNotRead) {
         {"shape", "<array><real>1</real><real>2</real></array>"},
         {"textureImageData", "<data>iVBORw0KGgo=</data>"},
         {"speed", "<real>fast</real>"},
+        // Numbers no float holds would make lives, sizes and colours infinite or NaN.
+        {"particleLifespanVariance", "<real>1e300</real>"},
+        {"startParticleSize", "<real>inf</real>"},
+        {"startColorRed", "<real>nan</real>"},
     });
     Director::instance().advance(1.0);
     EXPECT_EQ(e->liveParticles(), 10u);
-    ASSERT_EQ(logs_.size(), 1u);
-    EXPECT_NE(logs_[0].find("speed"), std::string::npos) << logs_[0];
+    ASSERT_EQ(logs_.size(), 4u);
+    for (const char* key : {"speed", "particleLifespanVariance", "startParticleSize", "startColorRed"})
+        EXPECT_EQ(logsWith({key, "default kept"}).size(), 1u) << key;
 }
 
 TEST_F(ParticleTest, BrokenOrMissingFileEmitsNothingWithOneLine) {

@@ -285,5 +285,30 @@ TEST_F(TimelineTest, BrokenTimelineIsEmptyAndLogged) {
     EXPECT_EQ(logsWith({"absent.csb", "not found"}).size(), 1u);
 }
 
+// Shown through fuzz_layout: 1e300 turned into an infinite frame rate, so a looped animation's frame
+// became NaN and reading it was undefined. Numbers no float holds are skipped like any wrong value.
+TEST_F(TimelineTest, NumbersBeyondAFloatAreSkippedAndTheFrameStaysInRange) {
+    const std::string file = unique("huge.csb");
+    write(file, R"({"format": "moonvale-layout", "root": {"name": "r"}, "timeline": {"fps": 1e300,
+        "animations": [{"name": "spin", "start": 0, "end": 10}],
+        "tracks": [{"node": "", "property": "position", "keys": [
+            {"frame": 0, "value": [0, 0]}, {"frame": 5, "value": [1e39, 0]},
+            {"frame": 1e39, "value": [1, 1]}, {"frame": 10, "value": [10, 20]}]}]}})");
+    Node* root = layout::load(file);
+    scene_->addChild(root);
+    Timeline* timeline = Timeline::load(file);
+    root->runAction(timeline);
+    timeline->play("spin", true);
+    stepFrames(4);
+    EXPECT_FLOAT_EQ(timeline->fps(), 60);
+    EXPECT_EQ(timeline->currentFrame(), 8);  // 60 frames a second, 30 steps a second
+    EXPECT_NEAR(root->getPositionX(), 8, 1e-3);
+    EXPECT_NEAR(root->getPositionY(), 16, 1e-3);
+    EXPECT_EQ(logsWith({"layout: " + file, "fps"}).size(), 1u);
+    EXPECT_EQ(logsWith({"layout: " + file, "key #1"}).size(), 1u);
+    EXPECT_EQ(logsWith({"layout: " + file, "key #2"}).size(), 1u);
+    EXPECT_EQ(logs_.size(), 3u);
+}
+
 }  // namespace
 }  // namespace moonvale::test
