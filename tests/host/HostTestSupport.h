@@ -65,4 +65,12 @@ inline std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// The bytes of a real picture the asset build made; the test fails when it is not built.
+inline std::string builtPngBytes(const std::string& name = "particles/heart.png") {
+    const std::string path = std::string(MOONVALE_BUILD_DIR) + "/assets/" + name;
+    std::string bytes = readFile(path);
+    if (bytes.size() < 64) ADD_FAILURE() << "no built picture at " << path;
+    return bytes;
+}
+
 }  // namespace hosttest
