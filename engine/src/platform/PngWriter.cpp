@@ -2,6 +2,7 @@
 
 #include <engine/WholeFile.h>
 
+#include <SDL.h>
 #include <zlib.h>
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 // a photo must not hold up the frame it is taken in. A file is written whole or not at all.
 #include <engine/WholeFile.h>
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
+
+struct SDL_Surface;
 
 namespace engine::platform {
 
