@@ -6,7 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,6 +18,7 @@ namespace {
 constexpr int kMinRowsPerStrip = 64;
 constexpr unsigned kMaxStrips = 4;
 constexpr std::uint8_t kSubFilter = 1;
+constexpr std::size_t kLargestPicture = std::size_t(1) << 28;  // pixels
 
 void putU32(std::string& out, std::uint32_t v) {
     const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -108,17 +109,29 @@ std::string header(const PixelRows& rows) {
 }  // namespace
 
 bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
-    if (!rows.pixels || rows.width <= 0 || rows.height <= 0 || rows.width > (1 << 24) ||
-        rows.height > (1 << 24) || (rows.bytesPerPixel != 3 && rows.bytesPerPixel != 4) ||
-        rows.pitch < rows.width * rows.bytesPerPixel) {
+    if (!rows.pixels || rows.width <= 0 || rows.height <= 0 ||
+        (rows.bytesPerPixel != 3 && rows.bytesPerPixel != 4) || rows.pitch < rows.width * rows.bytesPerPixel) {
         why = "no pixels to write";
+        return false;
+    }
+    // One IDAT chunk and zlib's 32-bit counts hold the whole picture; a frame is far smaller.
+    if (std::size_t(rows.width) * std::size_t(rows.height) > kLargestPicture) {
+        why = "picture too large to write";
         return false;
     }
     std::vector<Strip> strips = cutIntoStrips(rows.height);
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < strips.size(); ++i)
-        helpers.emplace_back(deflateStrip, std::cref(rows), std::ref(strips[i]), i + 1 == strips.size());
+    std::size_t nextOnThisThread = 1;
+    try {
+        for (; nextOnThisThread < strips.size(); ++nextOnThisThread)
+            helpers.emplace_back(deflateStrip, std::cref(rows), std::ref(strips[nextOnThisThread]),
+                                 nextOnThisThread + 1 == strips.size());
+    } catch (const std::system_error&) {
+        // No thread to be had: the strips left are deflated here instead.
+    }
     deflateStrip(rows, strips[0], strips.size() == 1);
+    for (std::size_t i = nextOnThisThread; i < strips.size(); ++i)
+        deflateStrip(rows, strips[i], i + 1 == strips.size());
     for (std::thread& t : helpers) t.join();
 
     // The zlib wrapper around the joined stream: a header for the fastest level, and the checksum
