@@ -15,7 +15,8 @@ std::string temporaryNameFor(const std::string& path);
 /// rename does that); only a crash of the whole machine needs the disk.
 enum class Flush { ToDisk, ToSystem };
 
-/// Writes `bytes` to `path` (created or emptied), by default waiting until they are on the disk.
+/// Writes `bytes` to a new file `path` (what had the name before is removed first, so a link left
+/// there is never written through), by default waiting until they are on the disk.
 /// On failure `why` names the step and the reason ("write: File too large") and the partial file
 /// is gone.
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& why,

@@ -42,7 +42,10 @@ std::string temporaryNameFor(const std::string& path) {
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& why, Flush flush) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file each time: whatever had the name (a temporary of a killed run, or a link that
+    // would point the write at another file) is removed, never written through.
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         why = failed("create");
         return false;
