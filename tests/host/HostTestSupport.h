@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace hosttest {
 
-/// A fresh folder under the test's temporary folder, removed afterwards.
+/// A fresh folder under the test's temporary folder, removed afterwards. The process id keeps two
+/// runs of the suite at once (two checkouts on one machine) out of each other's folders.
 class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("moonvale-") + (info ? info->test_suite_name() : "suite") +
-                           "-" + (info ? info->name() : "test");
+                           "-" + (info ? info->name() : "test") + "-" + std::to_string(getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::path(testing::TempDir()) / name;
