@@ -278,7 +278,7 @@ TEST_F(DesktopHostTest, AVideoRequestWinsOverAnInterstitial) {
 TEST_F(DesktopHostTest, SavePhotoCopiesTheCaptureOnTheHostsThread) {
     hosttest::ScratchFolder writable;
     engine::Files::instance().setWritablePath(writable.path().string());
-    const std::string picture = hosttest::builtPngBytes();
+    const std::string picture = hosttest::capturePngBytes();
     hosttest::writeFile(writable / "GalleryImageName.png", picture);
     auto& host = makeHost();
     host.send(R"({"calling_method_name":"savePhoto"})");

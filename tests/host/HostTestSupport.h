@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers of the host tests: a scratch folder and the log lines a piece of code prints.
 #include <engine/Log.h>
+#include <platform/PngWriter.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -68,11 +70,14 @@ inline std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// The bytes of a real picture the asset build made; the test fails when it is not built.
-inline std::string builtPngBytes(const std::string& name = "particles/heart.png") {
-    const std::string path = std::string(MOONVALE_BUILD_DIR) + "/assets/" + name;
-    std::string bytes = readFile(path);
-    if (bytes.size() < 64) ADD_FAILURE() << "no built picture at " << path;
+/// A picture as the game writes its captures: `width` x 40 pixels of a pattern that `seed` varies.
+inline std::string capturePngBytes(int width = 48, int seed = 0) {
+    constexpr int kHeight = 40;
+    std::vector<std::uint8_t> pixels(std::size_t(width) * kHeight * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t((i / 7) * 13 + std::size_t(seed) * 71);
+    std::string bytes, why;
+    if (!engine::platform::encodePng({pixels.data(), width, kHeight, width * 3, 3}, bytes, why))
+        ADD_FAILURE() << "the game's writer refused the picture: " << why;
     return bytes;
 }
 

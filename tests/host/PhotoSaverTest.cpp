@@ -12,7 +12,7 @@
 
 namespace {
 
-using hosttest::builtPngBytes;
+using hosttest::capturePngBytes;
 using hosttest::readFile;
 using hosttest::writeFile;
 
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(PhotoCopy, CopiesTheCaptureUnderATimestampedName) {
-    const std::string photo = builtPngBytes();
+    const std::string photo = capturePngBytes();
     capture(photo);
     hosttest::LogCapture log;
     auto saved = saver().save(writable());
@@ -88,8 +88,8 @@ TEST_F(PhotoCopy, CopiesTheCaptureUnderATimestampedName) {
 }
 
 TEST_F(PhotoCopy, NeverOverwritesAnEarlierPhoto) {
-    const std::string one = builtPngBytes("particles/heart.png"), two = builtPngBytes("particles/star.png"),
-                      three = builtPngBytes("particles/dot.png");
+    const std::string one = capturePngBytes(48, 1), two = capturePngBytes(48, 2),
+                      three = capturePngBytes(48, 3);
     capture(one);
     auto first = saver().save(writable());
     capture(two);
@@ -115,10 +115,10 @@ TEST_F(PhotoCopy, AMissingCaptureIsLoggedOnceAndNothingIsWritten) {
 
 // A capture cut off (a full disk, a kill, a copy gone wrong) must not become a photo.
 TEST_F(PhotoCopy, KeepsOnlyAWholePng) {
-    const std::string real = builtPngBytes();
-    ASSERT_GT(real.size(), 100u);
-    std::string flipped = real;
-    flipped[real.size() / 2] = char(flipped[real.size() / 2] ^ 0x20);
+    const std::string whole = capturePngBytes();
+    ASSERT_GT(whole.size(), 100u);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] = char(flipped[whole.size() / 2] ^ 0x20);
     struct Case {
         const char* what;
         std::string bytes;
@@ -126,12 +126,12 @@ TEST_F(PhotoCopy, KeepsOnlyAWholePng) {
     const Case cases[] = {
         {"empty", ""},
         {"not a picture", "picture bytes"},
-        {"the signature alone", real.substr(0, 8)},
-        {"cut in half", real.substr(0, real.size() / 2)},
-        {"cut inside IEND", real.substr(0, real.size() - 3)},
-        {"without IEND", real.substr(0, real.size() - 12)},
+        {"the signature alone", whole.substr(0, 8)},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"cut inside IEND", whole.substr(0, whole.size() - 3)},
+        {"without IEND", whole.substr(0, whole.size() - 12)},
         {"a byte changed", flipped},
-        {"bytes after IEND", real + "more"},
+        {"bytes after IEND", whole + "more"},
     };
     for (const Case& c : cases) {
         capture(c.bytes);
@@ -147,7 +147,7 @@ TEST_F(PhotoCopy, KeepsOnlyAWholePng) {
 TEST_F(PhotoCopy, ATemporaryLeftByAKilledSaveDoesNoHarm) {
     std::filesystem::create_directories(pictures());
     writeFile(pictures() + "/.Moonvale-photo.png.part", "half a picture from a save that was killed");
-    const std::string photo = builtPngBytes();
+    const std::string photo = capturePngBytes();
     capture(photo);
     auto saved = saver().save(writable());
     ASSERT_TRUE(saved);
@@ -156,7 +156,7 @@ TEST_F(PhotoCopy, ATemporaryLeftByAKilledSaveDoesNoHarm) {
 }
 
 TEST_F(PhotoCopy, AFullDiskLeavesNoPhotoAndKeepsTheEarlierOnes) {
-    const std::string earlier = builtPngBytes("particles/star.png"), photo = builtPngBytes();
+    const std::string earlier = capturePngBytes(48, 2), photo = capturePngBytes();
     capture(earlier);
     auto first = saver().save(writable());
     ASSERT_TRUE(first);
