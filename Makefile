@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
-           libjansson-dev libgtest-dev python3-cairo espeak-ng lame sox \
+           libjansson-dev zlib1g-dev libgtest-dev python3-cairo espeak-ng lame sox \
            fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1 clang libclang-rt-14-dev
 
 .PHONY: deps build play demo test test-asan test-tsan monkey bench clean fuzz fuzz-build

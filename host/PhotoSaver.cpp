@@ -1,17 +1,15 @@
 #include "PhotoSaver.h"
 
-#include <engine/Log.h>
+#include "PngCheck.h"
 
-#include <cerrno>
+#include <engine/Log.h>
+#include <engine/WholeFile.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,17 +39,6 @@ std::string picturesFromUserDirs(const std::string& file, const std::string& hom
         if (!value.empty() && value.front() == '/') return value;
     }
     return {};
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -87,6 +74,11 @@ std::optional<std::string> PhotoSaver::save(const std::string& writableFolder) c
     std::ostringstream buffer;
     buffer << in.rdbuf();
     const std::string bytes = buffer.str();
+    // The game replaces its capture in one step, so a cut file here was damaged some other way.
+    if (const std::string problem = pngProblem(bytes); !problem.empty()) {
+        engine::logLine("host", "photo not saved: %s is not a whole PNG (%s)", source.c_str(), problem.c_str());
+        return std::nullopt;
+    }
 
     const std::string folder = folder_.empty() ? userPicturesFolder() : folder_;
     if (folder.empty()) {
@@ -101,30 +93,34 @@ std::optional<std::string> PhotoSaver::save(const std::string& writableFolder) c
         return std::nullopt;
     }
 
+    // The copy is whole before it gets a photo's name, so a kill or a full disk leaves no cut
+    // picture in the folder: at most this one hidden temporary, which the next save reuses.
+    const std::string temporary = engine::temporaryNameFor((fs::path(folder) / "Moonvale-photo.png").string());
+    std::string why;
+    if (!engine::writeWholeFile(temporary, bytes, why)) {
+        engine::logLine("host", "photo not saved: writing into %s failed (%s)", folder.c_str(), why.c_str());
+        return std::nullopt;
+    }
     const std::time_t now = now_();
     std::tm when{};
     localtime_r(&now, &when);
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const fs::path target = fs::path(folder) / photoFileName(when, attempt);
-        // O_EXCL makes "the name is free" and "the file is ours" one step, so a photo saved by
-        // someone else at the same moment is never overwritten.
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) {
-            engine::logLine("host", "photo not saved: cannot create %s (%s)", target.c_str(),
-                            std::strerror(errno));
+        // Taking the name and keeping what holds it are one step, so a photo saved by someone
+        // else at the same moment is never overwritten.
+        switch (engine::placeUnderNewName(temporary, target.string(), why)) {
+        case engine::Placing::Placed:
+            engine::logLine("host", "photo saved to %s", target.c_str());
+            return target.string();
+        case engine::Placing::NameTaken:
+            continue;
+        case engine::Placing::Failed:
+            fs::remove(temporary, ec);
+            engine::logLine("host", "photo not saved: cannot create %s (%s)", target.c_str(), why.c_str());
             return std::nullopt;
         }
-        const bool written = writeAll(fd, bytes);
-        const bool closed = ::close(fd) == 0;
-        if (!written || !closed) {
-            fs::remove(target, ec);
-            engine::logLine("host", "photo not saved: writing %s failed", target.c_str());
-            return std::nullopt;
-        }
-        engine::logLine("host", "photo saved to %s", target.c_str());
-        return target.string();
     }
+    fs::remove(temporary, ec);
     engine::logLine("host", "photo not saved: every name for this second is taken in %s",
                     folder.c_str());
     return std::nullopt;

@@ -29,7 +29,8 @@ public:
                         std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
     /// Copies `writableFolder`/GalleryImageName.png to a new file in the pictures folder, creating
-    /// the folder when needed. Logs one line either way; returns the new path, or nothing.
+    /// the folder when needed, if it is a whole PNG. The new file appears whole under its name or
+    /// not at all. Logs one line either way; returns the new path, or nothing.
     std::optional<std::string> save(const std::string& writableFolder) const;
 
     const std::string& folder() const { return folder_; }

@@ -278,7 +278,8 @@ TEST_F(DesktopHostTest, AVideoRequestWinsOverAnInterstitial) {
 TEST_F(DesktopHostTest, SavePhotoCopiesTheCaptureOnTheHostsThread) {
     hosttest::ScratchFolder writable;
     engine::Files::instance().setWritablePath(writable.path().string());
-    hosttest::writeFile(writable / "GalleryImageName.png", "picture bytes");
+    const std::string picture = hosttest::capturePngBytes();
+    hosttest::writeFile(writable / "GalleryImageName.png", picture);
     auto& host = makeHost();
     host.send(R"({"calling_method_name":"savePhoto"})");
     runFor(kFrame);
@@ -287,7 +288,7 @@ TEST_F(DesktopHostTest, SavePhotoCopiesTheCaptureOnTheHostsThread) {
         saved.push_back(entry.path());
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].filename().string().rfind("Moonvale-", 0), 0u);
-    EXPECT_EQ(hosttest::readFile(saved[0].string()), "picture bytes");
+    EXPECT_EQ(hosttest::readFile(saved[0].string()), picture);
 }
 
 TEST_F(DesktopHostTest, UnreadableOrUnknownMessagesAreLoggedAndOtherwiseIgnored) {

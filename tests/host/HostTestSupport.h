@@ -1,25 +1,27 @@
 #pragma once
 // Small helpers of the host tests: a scratch folder and the log lines a piece of code prints.
 #include <engine/Log.h>
+#include <platform/PngWriter.h>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace hosttest {
 
-/// A fresh folder under the test's temporary folder, removed afterwards.
+/// A fresh folder under the test's temporary folder, removed afterwards. The process id keeps two
+/// runs of the suite at once (two checkouts on one machine) out of each other's folders.
 class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps two runs of the suite at once (two checkouts) out of each other's way.
         std::string name = std::string("moonvale-") + std::to_string(::getpid()) + "-" +
                            (info ? info->test_suite_name() : "suite") + "-" + (info ? info->name() : "test");
         for (char& c : name)
@@ -76,6 +78,17 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// A picture as the game writes its captures: `width` x 40 pixels of a pattern that `seed` varies.
+inline std::string capturePngBytes(int width = 48, int seed = 0) {
+    constexpr int kHeight = 40;
+    std::vector<std::uint8_t> pixels(std::size_t(width) * kHeight * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t((i / 7) * 13 + std::size_t(seed) * 71);
+    std::string bytes, why;
+    if (!engine::platform::encodePng({pixels.data(), width, kHeight, width * 3, 3}, bytes, why))
+        ADD_FAILURE() << "the game's writer refused the picture: " << why;
+    return bytes;
 }
 
 }  // namespace hosttest

@@ -1,15 +1,18 @@
 #include "HostTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include <PhotoSaver.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 
 namespace {
 
+using hosttest::capturePngBytes;
 using hosttest::readFile;
 using hosttest::writeFile;
 
@@ -57,33 +60,48 @@ protected:
         writeFile(writable() + "/GalleryImageName.png", bytes);
     }
 
+    /// Everything in the pictures folder, hidden files too.
+    std::vector<std::string> picturesFolderFiles() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(pictures(), ec))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     hosttest::ScratchFolder scratch;
 };
 
 TEST_F(PhotoCopy, CopiesTheCaptureUnderATimestampedName) {
-    capture("first photo");
+    const std::string photo = capturePngBytes();
+    capture(photo);
     hosttest::LogCapture log;
     auto saved = saver().save(writable());
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, pictures() + "/Moonvale-20240305-140709.png");
-    EXPECT_EQ(readFile(*saved), "first photo");
+    EXPECT_EQ(readFile(*saved), photo);
+    EXPECT_EQ(picturesFolderFiles(), std::vector<std::string>{"Moonvale-20240305-140709.png"})
+        << "nothing but the photo is left behind";
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find(*saved), std::string::npos) << log.lines()[0];
 }
 
 TEST_F(PhotoCopy, NeverOverwritesAnEarlierPhoto) {
-    capture("one");
+    const std::string one = capturePngBytes(48, 1), two = capturePngBytes(48, 2),
+                      three = capturePngBytes(48, 3);
+    capture(one);
     auto first = saver().save(writable());
-    capture("two");
+    capture(two);
     auto second = saver().save(writable());
-    capture("three");
+    capture(three);
     auto third = saver().save(writable());
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(*second, pictures() + "/Moonvale-20240305-140709-1.png");
     EXPECT_EQ(*third, pictures() + "/Moonvale-20240305-140709-2.png");
-    EXPECT_EQ(readFile(*first), "one");
-    EXPECT_EQ(readFile(*second), "two");
-    EXPECT_EQ(readFile(*third), "three");
+    EXPECT_EQ(readFile(*first), one);
+    EXPECT_EQ(readFile(*second), two);
+    EXPECT_EQ(readFile(*third), three);
 }
 
 TEST_F(PhotoCopy, AMissingCaptureIsLoggedOnceAndNothingIsWritten) {
@@ -93,6 +111,67 @@ TEST_F(PhotoCopy, AMissingCaptureIsLoggedOnceAndNothingIsWritten) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("GalleryImageName.png"), std::string::npos) << log.lines()[0];
     EXPECT_FALSE(std::filesystem::exists(pictures()));
+}
+
+// A capture cut off (a full disk, a kill, a copy gone wrong) must not become a photo.
+TEST_F(PhotoCopy, KeepsOnlyAWholePng) {
+    const std::string whole = capturePngBytes();
+    ASSERT_GT(whole.size(), 100u);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] = char(flipped[whole.size() / 2] ^ 0x20);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not a picture", "picture bytes"},
+        {"the signature alone", whole.substr(0, 8)},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"cut inside IEND", whole.substr(0, whole.size() - 3)},
+        {"without IEND", whole.substr(0, whole.size() - 12)},
+        {"a byte changed", flipped},
+        {"bytes after IEND", whole + "more"},
+    };
+    for (const Case& c : cases) {
+        capture(c.bytes);
+        hosttest::LogCapture log;
+        EXPECT_FALSE(saver().save(writable())) << c.what;
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_NE(lines[0].find("not a whole PNG"), std::string::npos) << c.what << ": " << lines[0];
+        EXPECT_TRUE(picturesFolderFiles().empty()) << c.what;
+    }
+}
+
+TEST_F(PhotoCopy, ATemporaryLeftByAKilledSaveDoesNoHarm) {
+    std::filesystem::create_directories(pictures());
+    writeFile(pictures() + "/.Moonvale-photo.png.part", "half a picture from a save that was killed");
+    const std::string photo = capturePngBytes();
+    capture(photo);
+    auto saved = saver().save(writable());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(readFile(*saved), photo);
+    EXPECT_EQ(picturesFolderFiles(), std::vector<std::string>{"Moonvale-20240305-140709.png"});
+}
+
+TEST_F(PhotoCopy, AFullDiskLeavesNoPhotoAndKeepsTheEarlierOnes) {
+    const std::string earlier = capturePngBytes(48, 2), photo = capturePngBytes();
+    capture(earlier);
+    auto first = saver().save(writable());
+    ASSERT_TRUE(first);
+    capture(photo);
+    hosttest::LogCapture log;
+    {
+        testsupport::FileSizeLimit full(photo.size() / 2);
+        EXPECT_FALSE(saver().save(writable()));
+    }
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("photo not saved"), std::string::npos) << lines[0];
+    EXPECT_EQ(picturesFolderFiles(), std::vector<std::string>{"Moonvale-20240305-140709.png"})
+        << "no cut photo and no temporary";
+    EXPECT_EQ(readFile(*first), earlier);
 }
 
 // The pictures folder comes from the environment the way the desktop's own tools read it.

@@ -1,9 +1,9 @@
 #include "SdlRenderer.h"
 
+#include "PngWriter.h"
+
 #include <engine/Director.h>
 #include <engine/Log.h>
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
@@ -170,7 +170,8 @@ bool SdlRenderer::savePng(const std::string& path) {
         logLine("platform", "cannot read the frame back for %s: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+    // A frame of a run's record, not a photo: whole after a kill is enough, without the disk's wait.
+    const bool saved = writePngFile(frame, path, Flush::ToSystem);
     if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(frame);
     return saved;
@@ -184,7 +185,7 @@ bool SdlRenderer::savePngScaled(const std::string& path, int width, int height) 
         return false;
     }
     if (frame->w == width && frame->h == height) {
-        const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+        const bool saved = writePngFile(frame, path, Flush::ToDisk);
         if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
         SDL_FreeSurface(frame);
         return saved;
@@ -194,7 +195,7 @@ bool SdlRenderer::savePngScaled(const std::string& path, int width, int height) 
     SDL_FreeSurface(frame);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     bool saved = source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
-    if (saved) saved = IMG_SavePNG(scaled, path.c_str()) == 0;
+    if (saved) saved = writePngFile(scaled, path, Flush::ToDisk);
     if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
     if (source) SDL_FreeSurface(source);
     if (scaled) SDL_FreeSurface(scaled);

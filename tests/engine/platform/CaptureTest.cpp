@@ -1,11 +1,15 @@
 // Screen captures: the director's request is answered after the next drawn frame, on every kind
 // of view (a window presents its frame, so its picture must be kept before that).
 #include "PlatformTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
+#include <engine/Trace.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 using namespace engine;
@@ -75,6 +79,39 @@ TEST_P(Capture, UnwritablePathAnswersFalse) {
     EXPECT_FALSE(result->ok);
     EXPECT_EQ(result->path, path);
     EXPECT_GE(linesContaining("platform: cannot write"), 1u);
+}
+
+// A photo that could not be written whole is no photo: the game hears so, the trace says so, and
+// the capture before it is still there to be saved.
+TEST_P(Capture, AFullDiskFailsTheCaptureAndKeepsTheEarlierOne) {
+    ASSERT_TRUE(openView());
+    const std::string path = scratch.file("GalleryImageName.png");
+    ask(path);
+    drawFrame();
+    ASSERT_TRUE(result.has_value() && result->ok);
+    auto bytesOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string earlier = bytesOf(path);
+    ASSERT_GT(earlier.size(), 1000u);
+
+    std::vector<std::string> traced;
+    trace::setSink([&traced](const std::string& line) { traced.push_back(line); });
+    result.reset();
+    ask(path);
+    {
+        testsupport::FileSizeLimit full(earlier.size() / 2);
+        drawFrame();
+    }
+    trace::setSink(nullptr);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(bytesOf(path), earlier);
+    EXPECT_EQ(linesContaining("platform: cannot write"), 1u);
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced[0].find(R"("ev":"capture","file":"GalleryImageName.png","ok":false)"), std::string::npos)
+        << traced[0];
 }
 
 // The host's banner and cards are drawn over the game but are no part of a photo.
