@@ -17,6 +17,20 @@ Texture* Texture::createFromHandle(void* handle, int w, int h, std::string path,
     return t;
 }
 
+Texture* Texture::createLoading(int w, int h, std::string path, std::function<void*()> upload,
+                               std::function<void(void*)> freeHandle) {
+    Texture* t = createFromHandle(nullptr, w, h, std::move(path), std::move(freeHandle));
+    t->upload_ = std::move(upload);
+    return t;
+}
+
+void Texture::finishLoading() {
+    if (!upload_) return;
+    const auto upload = std::move(upload_);
+    upload_ = nullptr;
+    handle_ = upload();
+}
+
 Texture::~Texture() {
     if (handle_ && free_) free_(handle_);
 }
@@ -37,6 +51,10 @@ Texture* TextureCache::get(const std::string& file) {
         if (Texture* t = loader_ ? loader_(full) : nullptr) {
             t->retain();
             cache_.emplace(full, t);
+            if (t->isLoading()) {
+                t->retain();
+                loading_.push_back(t);
+            }
             return t;
         }
     }
@@ -44,10 +62,27 @@ Texture* TextureCache::get(const std::string& file) {
     return nullptr;
 }
 
+void TextureCache::finishLoading() {
+    std::vector<Texture*> loading;
+    loading.swap(loading_);
+    for (Texture* t : loading) {
+        t->finishLoading();
+        t->release();
+    }
+}
+
 void TextureCache::removeAll() {
     std::map<std::string, Texture*> all;
     all.swap(cache_);
     for (auto& [path, t] : all) t->release();
+    // A texture nobody else holds is dropped unfinished: its decoding is called off.
+    std::vector<Texture*> held;
+    for (Texture* t : loading_) {
+        if (t->referenceCount() > 1) held.push_back(t);
+        else t->release();
+    }
+    loading_.swap(held);
+    finishLoading();
 }
 
 }  // namespace engine
