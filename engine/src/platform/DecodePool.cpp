@@ -53,7 +53,13 @@ void DecodedPicture::run() {
 SDL_Surface* DecodedPicture::take() {
     run();  // nothing when a worker has it already
     std::unique_lock lock(mutex_);
-    doneSignal_.wait(lock, [this] { return done_; });
+    // While a worker finishes this one, the waiting thread takes on the pictures queued behind it.
+    while (!done_) {
+        lock.unlock();
+        const bool helped = DecodePool::instance().runQueued();
+        lock.lock();
+        if (!helped) doneSignal_.wait(lock, [this] { return done_; });
+    }
     SDL_Surface* surface = surface_;
     surface_ = nullptr;
     return surface;
@@ -91,6 +97,20 @@ void DecodePool::startWorkers() {
     // The main thread decodes too while it waits, so one core is left to it.
     const int count = std::clamp(usableCores() - 1, 1, kMostWorkers);
     for (int i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+}
+
+bool DecodePool::runQueued() {
+    std::shared_ptr<DecodedPicture> picture;
+    {
+        std::lock_guard lock(mutex_);
+        while (!picture && !queue_.empty()) {
+            picture = queue_.front().lock();
+            queue_.pop_front();
+        }
+    }
+    if (!picture) return false;
+    picture->run();
+    return true;
 }
 
 void DecodePool::work() {

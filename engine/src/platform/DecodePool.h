@@ -47,6 +47,8 @@ public:
 
     /// Queues `path` for decoding.
     std::shared_ptr<DecodedPicture> decode(const std::string& path);
+    /// Decodes the next queued picture on the calling thread; false when none is waiting.
+    bool runQueued();
 
 private:
     DecodePool() = default;
