@@ -51,8 +51,8 @@ test-asan: deps
 
 test-tsan: deps
 	cmake -S . -B build-tsan -DMOONVALE_TSAN=ON >/dev/null
-	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests game_tests host_tests
-	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|game_tests|host_tests'
+	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests engine_platform_tests game_tests host_tests
+	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|engine_platform_tests|game_tests|host_tests'
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; "$$b"; }; done

@@ -94,6 +94,12 @@ std::shared_ptr<DecodedPicture> DecodePool::decode(const std::string& path) {
 void DecodePool::startWorkers() {
     // SDL_image sets up its PNG reader on first use; done here once, not raced by the workers.
     IMG_Init(IMG_INIT_PNG);
+    // SDL shares one pixel-format record among all surfaces of a format and frees it with the
+    // last one. Made here before any worker exists and never let go, the records of the formats
+    // pictures decode to are not made or freed on one thread while read on another.
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24,
+                                SDL_PIXELFORMAT_BGR24})
+        SDL_AllocFormat(format);
     // The main thread decodes too while it waits, so one core is left to it.
     const int count = std::clamp(usableCores() - 1, 1, kMostWorkers);
     for (int i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
