@@ -125,12 +125,15 @@ void DecodePool::work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             picture = queue_.front().lock();
             queue_.pop_front();
         }
         if (picture) picture->run();
     }
+    // SDL keeps an error message per thread (a failed decode sets one); only SDL's own threads
+    // free theirs by themselves.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine::platform
