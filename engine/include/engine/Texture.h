@@ -34,11 +34,14 @@ public:
     static Texture* createFromHandle(void* handle, int w, int h, std::string path,
                                      std::function<void(void*)> freeHandle);
     /// Made by loaders that decode off the main thread: the size is known at once, the pixels
-    /// come when `upload` runs (once, on the main thread) and hands back the handle.
+    /// come when `upload` runs (once, on the main thread) and hands back the handle; `decoded`
+    /// tells whether the upload could run now without waiting (null: always).
     static Texture* createLoading(int w, int h, std::string path, std::function<void*()> upload,
-                                  std::function<void(void*)> freeHandle);
+                                  std::function<bool()> decoded, std::function<void(void*)> freeHandle);
     /// Whether the pixels are still to come.
     bool isLoading() const { return static_cast<bool>(upload_); }
+    /// Whether finishLoading would take the pixels in without waiting for their decoding.
+    bool isDecoded() const { return !decoded_ || decoded_(); }
     /// Takes the pixels in now (waiting for their decoding if need be); nothing when loaded.
     void finishLoading();
 
@@ -53,6 +56,7 @@ private:
     std::string path_;
     std::function<void(void*)> free_;
     std::function<void*()> upload_;
+    std::function<bool()> decoded_;
 };
 
 /// Loads a picture file (absolute path) into a texture; returns nullptr on failure.

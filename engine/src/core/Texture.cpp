@@ -2,6 +2,7 @@
 #include <engine/Log.h>
 #include <engine/Texture.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -18,9 +19,10 @@ Texture* Texture::createFromHandle(void* handle, int w, int h, std::string path,
 }
 
 Texture* Texture::createLoading(int w, int h, std::string path, std::function<void*()> upload,
-                               std::function<void(void*)> freeHandle) {
+                               std::function<bool()> decoded, std::function<void(void*)> freeHandle) {
     Texture* t = createFromHandle(nullptr, w, h, std::move(path), std::move(freeHandle));
     t->upload_ = std::move(upload);
+    t->decoded_ = std::move(decoded);
     return t;
 }
 
@@ -28,6 +30,7 @@ void Texture::finishLoading() {
     if (!upload_) return;
     const auto upload = std::move(upload_);
     upload_ = nullptr;
+    decoded_ = nullptr;
     handle_ = upload();
 }
 
@@ -65,7 +68,13 @@ Texture* TextureCache::get(const std::string& file) {
 void TextureCache::finishLoading() {
     std::vector<Texture*> loading;
     loading.swap(loading_);
-    for (Texture* t : loading) {
+    // Whatever is decoded goes first, so uploads overlap the decoding still under way; only when
+    // nothing is ready does the pass wait, on the oldest.
+    while (!loading.empty()) {
+        auto ready = std::find_if(loading.begin(), loading.end(), [](Texture* t) { return t->isDecoded(); });
+        if (ready == loading.end()) ready = loading.begin();
+        Texture* t = *ready;
+        loading.erase(ready);
         t->finishLoading();
         t->release();
     }

@@ -30,7 +30,7 @@ SDL_Surface* decodeFile(const std::string& path) {
     if (!loaded) return nullptr;
     const Uint32 format = loaded->format->format;
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) return loaded;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     return converted;
 }
@@ -48,6 +48,11 @@ void DecodedPicture::run() {
     surface_ = surface;
     done_ = true;
     doneSignal_.notify_all();
+}
+
+bool DecodedPicture::isDone() {
+    std::lock_guard lock(mutex_);
+    return done_;
 }
 
 SDL_Surface* DecodedPicture::take() {

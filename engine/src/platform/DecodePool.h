@@ -27,6 +27,8 @@ public:
     /// The pixels, ready for a texture (nullptr when the file could not be decoded); waits for a
     /// worker that has started on it. The caller owns the surface.
     SDL_Surface* take();
+    /// Whether the decoding is over (take would not wait).
+    bool isDone();
     /// Decodes unless another thread has already started: workers call it.
     void run();
 

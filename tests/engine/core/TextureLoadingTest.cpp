@@ -6,6 +6,8 @@
 #include <engine/Ref.h>
 #include <engine/Sprite.h>
 
+#include <set>
+
 namespace {
 
 using coretest::CoreTest;
@@ -28,13 +30,14 @@ protected:
                     journal.push_back("upload " + full);
                     return &handleStandIn;
                 },
-                {});
+                [this, full] { return stillDecoding.count(full) == 0; }, {});
         });
     }
     std::size_t uploadsOf(const std::string& path) const {
         return static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "upload " + path));
     }
     int handleStandIn = 0;
+    std::set<std::string> stillDecoding;
 };
 
 TEST_F(PicturesStillDecoding, EverySwitchTakesThePicturesInBeforeTheSceneEnters) {
@@ -84,6 +87,14 @@ TEST_F(PicturesStillDecoding, APictureAskedForMidGameIsTakenInOnceBeforeItIsDraw
     ASSERT_EQ(r.batches.size(), 2u);
     for (const auto& batch : r.batches) EXPECT_EQ(batch.texture, first->getTexture());
     EXPECT_EQ(first->getTexture()->handle(), &handleStandIn);
+}
+
+TEST_F(PicturesStillDecoding, TheDecodedAreTakenInFirstAndTheOthersInTheOrderAskedFor) {
+    stillDecoding = {"/pics/a.png", "/pics/c.png"};
+    for (const char* path : {"/pics/a.png", "/pics/b.png", "/pics/c.png"}) TextureCache::instance().get(path);
+
+    TextureCache::instance().finishLoading();
+    EXPECT_EQ(journal, (std::vector<std::string>{"upload /pics/b.png", "upload /pics/a.png", "upload /pics/c.png"}));
 }
 
 TEST_F(PicturesStillDecoding, EmptyingTheCacheTakesInHeldPicturesAndDropsTheRest) {
