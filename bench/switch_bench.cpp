@@ -9,7 +9,7 @@
 
 #include "frontend/GamePlaySceneSelection.h"
 #include "frontend/MainMenu.h"
-#include "frontend/Navigation.h"
+#include "framework/SceneRegistry.h"
 #include "frontend/Splash.h"
 
 #include <engine/Director.h>
@@ -55,7 +55,7 @@ void runSwitches() {
     steps.push_back({"splash", [] { return Splash::createScene(); }, {}});
     steps.push_back({"main menu", [] { return MainMenu::createScene(); }, {}});
     steps.push_back({"level selection", [] { return GamePlaySceneSelection::createScene(); }, {}});
-    steps.push_back({"dress-up", [] { return frontend::dressUpScene(); }, {}});
+    steps.push_back({"dress-up", [] { return framework::SceneRegistry::game().make(framework::SceneId::DressUp); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());
