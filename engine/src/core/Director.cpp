@@ -25,6 +25,17 @@ void returnFreedMemory() {
 #endif
 }
 
+// Decoded pictures are blocks of megabytes, made and freed on worker threads. glibc raises its
+// mmap threshold each time such a block is freed, after which the next ones land in per-thread
+// heaps that never shrink (about 100 MiB more at the peak of a playthrough). A fixed threshold
+// keeps every picture-sized block a mapping of its own, given back the moment it is freed.
+constexpr int kOwnMappingBytes = 128 * 1024;
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 // Whole frames in a span of time: a hair of slack so that 0.4 s holds exactly 12 frames of 1/30 s.
 constexpr double kFrameSlack = 1e-6;
 // The fade ends on the frame that brings what is left of it this close to zero.
@@ -38,6 +49,7 @@ Director& Director::instance() {
 }
 
 Director::Director() : actions_(new ActionManager()) {
+    keepLargeBlocksMapped();
     trace::setClock([this] { return time(); });
 }
 
