@@ -1,0 +1,19 @@
+#pragma once
+// Which pictures have no see-through pixel. Such a picture, drawn at full opacity, covers what is
+// under it, so it is drawn without blending: on a software OpenGL driver the blend's read of every
+// covered pixel is much of a frame's cost, and a background covers the whole screen.
+#include <SDL.h>
+
+namespace engine::platform {
+
+/// Whether every pixel of `surface` is fully opaque: no alpha channel and no colour key, or every
+/// alpha 255. Reads the pixels, so it belongs where the picture is decoded.
+bool surfaceIsOpaque(SDL_Surface* surface);
+
+/// Remembers on `texture`, made from `surface`, whether the picture is opaque.
+void rememberOpacity(SDL_Texture* texture, SDL_Surface* surface);
+
+/// Whether `texture` was found opaque when it was made (false for a null texture).
+bool isOpaque(SDL_Texture* texture);
+
+}  // namespace engine::platform
