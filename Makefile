@@ -55,7 +55,7 @@ test-tsan: deps
 	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|game_tests|host_tests'
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; "$$b"; }; done
+	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; done
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan
