@@ -229,6 +229,22 @@ TEST_P(RendererPixels, OpaquePicturesBlendBelowFullOpacityAndClearPixelsStayClea
     }
 }
 
+TEST_P(RendererPixels, OneOpaquePictureAtTwoOpacitiesInARowKeepsEachBlend) {
+    // Drawn one after the other, the two would share a batch if only the picture counted.
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    addBackground(scene);
+    const std::string png = warmFullAlpha(scratch.file("warm.png"));
+    addSprite(scene, png, {300, 320}, 4);
+    addSprite(scene, png, {600, 320}, 4)->setOpacity(128);
+    addSprite(scene, png, {800, 320}, 4);
+
+    auto shot = frame();
+    EXPECT_PRED2(closeTo, shot->at(300, 320), kWarm);
+    EXPECT_PRED2(closeTo, shot->at(600, 320), kWarmOverGrey);
+    EXPECT_PRED2(closeTo, shot->at(800, 320), kWarm);
+}
+
 TEST_P(RendererPixels, GatheringTrianglesKeepsDrawOrder) {
     // Red, then green, then red again on top: the two reds share a texture but must not be drawn
     // together before the green.
