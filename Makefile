@@ -56,6 +56,7 @@ test-tsan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; done
+	@echo "== window_cpu"; bench/window_cpu.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan
