@@ -41,8 +41,8 @@ bool surfaceIsOpaque(SDL_Surface* surface) {
     return full;
 }
 
-void rememberOpacity(SDL_Texture* texture, SDL_Surface* surface) {
-    if (texture) SDL_SetTextureUserData(texture, surfaceIsOpaque(surface) ? &opaqueMark : nullptr);
+void rememberOpacity(SDL_Texture* texture, bool opaque) {
+    if (texture) SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
 }
 
 bool isOpaque(SDL_Texture* texture) {

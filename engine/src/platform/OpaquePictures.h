@@ -7,11 +7,12 @@
 namespace engine::platform {
 
 /// Whether every pixel of `surface` is fully opaque: no alpha channel and no colour key, or every
-/// alpha 255. Reads the pixels, so it belongs where the picture is decoded.
+/// alpha 255. Reads the pixels but touches no renderer, so it may run wherever the picture is
+/// decoded.
 bool surfaceIsOpaque(SDL_Surface* surface);
 
-/// Remembers on `texture`, made from `surface`, whether the picture is opaque.
-void rememberOpacity(SDL_Texture* texture, SDL_Surface* surface);
+/// Remembers on `texture` whether its picture is opaque (on the renderer's thread).
+void rememberOpacity(SDL_Texture* texture, bool opaque);
 
 /// Whether `texture` was found opaque when it was made (false for a null texture).
 bool isOpaque(SDL_Texture* texture);

@@ -12,7 +12,7 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(self->renderer_, surface);
     const int w = surface->w, h = surface->h;
-    rememberOpacity(texture, surface);
+    rememberOpacity(texture, surfaceIsOpaque(surface));
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
