@@ -73,8 +73,8 @@ void settingsWrites(const std::string& folder) {
     }
     director.reset();
     settings.close();
-    std::printf("frame writing a setting   median %7.3f ms   p95 %7.3f ms   (the frame-end sync waits for the disk;"
-                " a frame has 33.3 ms)\n",
+    std::printf("frame writing a setting   median %7.3f ms   p95 %7.3f ms   goal < 1 ms (with the frame-end wait"
+                " for the disk)\n",
                 writingFrame.median(), writingFrame.p95());
     std::printf("  of which the write call median %7.3f ms   p95 %7.3f ms   (hands the value to the writer thread)\n",
                 call.median(), call.p95());
