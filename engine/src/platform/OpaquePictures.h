@@ -1,7 +1,7 @@
 #pragma once
 // Which pictures have no see-through pixel. Such a picture, drawn at full opacity, covers what is
-// under it, so it is drawn without blending: on a software OpenGL driver the blend's read of every
-// covered pixel is much of a frame's cost, and a background covers the whole screen.
+// under it, so it is drawn without blending: a software OpenGL driver then skips reading and
+// mixing every pixel it covers, and a background covers the whole screen.
 #include <SDL.h>
 
 namespace engine::platform {
