@@ -76,7 +76,8 @@ fuzz: build fuzz-build
 	fuzz/run.sh build-fuzz $(BUILD)/assets $(FUZZ_SECONDS) build-fuzz/long
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; "$$b"; }; done
+	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; done
+	@echo "== window_cpu"; bench/window_cpu.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz

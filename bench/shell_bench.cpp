@@ -1,6 +1,6 @@
 // Start-up figures of the game's shell, printed beside their goals (never asserted):
 //   - building the splash scene (layout, timeline, particles, textures),
-//   - the main-thread cost of one settings write, and of a write made durable,
+//   - what a frame that writes a setting pays: the write and the frame-end wait for the disk,
 //   - a headless run of 60 s of game time with no shots, as a whole process.
 #include "BenchSupport.h"
 
@@ -11,6 +11,7 @@
 #include <engine/Files.h>
 #include <engine/Platform.h>
 #include <engine/Ref.h>
+#include <engine/Scene.h>
 #include <engine/Settings.h>
 #include <engine/Texture.h>
 
@@ -42,6 +43,9 @@ void splashBuild() {
                 figures.median(), figures.p95());
 }
 
+// A setting written during a frame costs that frame more than the call: the call only hands the
+// value to the writer thread, and the frame-end sync the game installs then waits until the file
+// is on disk. So the frame is timed whole, as the game runs it, with and without a write.
 void settingsWrites(const std::string& folder) {
     auto& settings = engine::Settings::instance();
     settings.open(folder + "/settings.json");
@@ -49,24 +53,32 @@ void settingsWrites(const std::string& folder) {
     for (int i = 0; i < 60; ++i) settings.writeInt("key" + std::to_string(i), i);
     settings.sync();
 
-    Figures write, durable;
+    auto& director = engine::Director::instance();
+    director.reset();
+    director.runWithScene(engine::Scene::create());
+    director.addFrameEndHook([] { engine::Settings::instance().sync(); });
+    director.stepFrame();
+
+    Figures call, writingFrame, quietFrame;
     for (int i = 0; i < 200; ++i) {
         auto start = Clock::now();
+        director.stepFrame();
+        quietFrame.ms.push_back(msSince(start));
+
+        start = Clock::now();
         settings.writeBool("touchState", i % 2 == 0);
-        write.ms.push_back(msSince(start));
-        settings.sync();
+        call.ms.push_back(msSince(start));
+        director.stepFrame();
+        writingFrame.ms.push_back(msSince(start));
     }
-    for (int i = 0; i < 100; ++i) {
-        auto start = Clock::now();
-        settings.writeBool("touchState", i % 2 == 0);
-        settings.sync();
-        durable.ms.push_back(msSince(start));
-    }
+    director.reset();
     settings.close();
-    std::printf("settings write (main)     median %7.3f ms   p95 %7.3f ms   goal < 1 ms\n", write.median(),
-                write.p95());
-    std::printf("settings write + sync     median %7.3f ms   p95 %7.3f ms   (waits for the disk)\n",
-                durable.median(), durable.p95());
+    std::printf("frame writing a setting   median %7.3f ms   p95 %7.3f ms   goal < 1 ms (with the frame-end wait"
+                " for the disk)\n",
+                writingFrame.median(), writingFrame.p95());
+    std::printf("  of which the write call median %7.3f ms   p95 %7.3f ms   (hands the value to the writer thread)\n",
+                call.median(), call.p95());
+    std::printf("frame writing nothing     median %7.3f ms   p95 %7.3f ms\n", quietFrame.median(), quietFrame.p95());
 }
 
 void headlessMinute(const std::string& buildDir) {

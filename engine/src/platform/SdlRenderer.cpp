@@ -1,5 +1,6 @@
 #include "SdlRenderer.h"
 
+#include "OpaquePictures.h"
 #include "PngWriter.h"
 
 #include <engine/Director.h>
@@ -12,8 +13,16 @@ namespace engine::platform {
 
 namespace {
 
-SDL_BlendMode sdlBlend(Blend blend) {
-    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+// An opaque picture (or a plain colour) with every vertex at full alpha hides what is under it:
+// blending would hand back the source pixel itself, so the driver is spared reading the screen.
+// A tint only scales the colour; any opacity below 255 still blends, exactly as before.
+SDL_BlendMode sdlBlend(Blend blend, SDL_Texture* texture, const Vertex* vertices, int vertexCount) {
+    if (blend == Blend::Additive) return SDL_BLENDMODE_ADD;
+    if (texture && !isOpaque(texture)) return SDL_BLENDMODE_BLEND;
+    for (int i = 0; i < vertexCount; ++i) {
+        if (vertices[i].a != 255) return SDL_BLENDMODE_BLEND;
+    }
+    return SDL_BLENDMODE_NONE;
 }
 
 // SDL refuses a whole geometry call when one texture coordinate is outside 0-1; rounding in a
@@ -78,10 +87,11 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
             }
         }
     }
-    if (sdlTexture != batchTexture_ || blend != batchBlend_) {
+    const SDL_BlendMode mode = sdlBlend(blend, sdlTexture, vertices, vertexCount);
+    if (sdlTexture != batchTexture_ || mode != batchBlend_) {
         flush();
         batchTexture_ = sdlTexture;
-        batchBlend_ = blend;
+        batchBlend_ = mode;
     }
 
     const int base = int(batchVertices_.size());
@@ -107,11 +117,10 @@ void SdlRenderer::flush() {
         batchVertices_.clear();
         return;
     }
-    const SDL_BlendMode mode = sdlBlend(batchBlend_);
     if (batchTexture_) {
-        SDL_SetTextureBlendMode(batchTexture_, mode);
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     }
     if (SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
                            batchIndices_.data(), int(batchIndices_.size())) != 0) {

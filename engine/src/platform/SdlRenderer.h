@@ -1,9 +1,9 @@
 #pragma once
 // The renderer over an SDL_Renderer. Design points are mapped to output pixels with x and y
-// stretched independently and y flipped. Consecutive triangles with the same picture and blend
-// are gathered and sent to SDL as one geometry call: SDL makes one GL draw per call, and a scene
-// is mostly runs of the same texture (particles, item grids), so this keeps draw order and cuts
-// the calls.
+// stretched independently and y flipped. Opaque pictures at full opacity are drawn without
+// blending. Consecutive triangles with the same picture and blend are gathered and sent to SDL
+// as one geometry call: SDL makes one GL draw per call, and a scene is mostly runs of the same
+// texture (particles, item grids), so this keeps draw order and cuts the calls.
 #include "SdlTextures.h"
 
 #include <engine/Renderer.h>
@@ -48,7 +48,7 @@ private:
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     SDL_Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Alpha;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
 
     // The last texture found live, to skip the lookup; pictures are not freed while a frame draws.
     const Texture* checkedTexture_ = nullptr;

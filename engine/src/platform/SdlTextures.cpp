@@ -1,6 +1,7 @@
 #include "SdlTextures.h"
 
 #include "DecodePool.h"
+#include "OpaquePictures.h"
 #include "PngHeader.h"
 
 #include <engine/Log.h>
@@ -15,6 +16,7 @@ namespace {
 SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) return nullptr;
+    rememberOpacity(texture, surfaceIsOpaque(surface));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pictures are made at twice their size in points: linear filtering keeps them smooth at any
     // window size.

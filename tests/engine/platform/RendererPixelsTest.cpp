@@ -5,6 +5,9 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 using namespace platform_test;
 
@@ -136,6 +139,110 @@ TEST_P(RendererPixels, TintOpacityAndAdditiveBlend) {
     for (const BlendCase& c : cases) {
         EXPECT_PRED2(closeTo, shot->at(80 + 120 * column++, 320), c.expected) << c.name;
     }
+}
+
+// Pictures with no see-through pixel are drawn without blending at full opacity; that must not
+// show anywhere: below full opacity they blend, and a picture with a single clear pixel, or a
+// colour key, is never taken for opaque.
+struct OpaqueCase {
+    const char* name;
+    std::string (*write)(const std::string& path);
+    std::uint8_t opacity;
+    std::uint8_t parentOpacity;
+    Rgb centre;             // over the grey background
+    Rgb corner;             // the picture's top-left pixel, clear in the see-through pictures
+    SDL_BlendMode drawnAs;  // what the picture's texture was last drawn with
+};
+
+constexpr Rgb kWarm{200, 150, 100}, kWarmOverGrey{150, 125, 100};
+
+// The same warm picture, 32 x 32 pixels, stored four ways.
+std::string warmWithoutAlpha(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 150, 100));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+std::string warmFullAlpha(const std::string& path) { return writeSolidPng(path, 32, 32, kWarm); }
+std::string warmOneClearCorner(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 150, 100, 255));
+    SDL_Rect corner{0, 0, 8, 8};
+    SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 200, 150, 100, 0));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+std::string warmKeyedCorner(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 8, SDL_PIXELFORMAT_INDEX8);
+    // A clear palette entry is stored as the file's transparency, which reads back as a colour key.
+    const SDL_Color colours[2] = {{200, 150, 100, 255}, {0, 255, 0, 0}};
+    SDL_SetPaletteColors(s->format->palette, colours, 0, 2);
+    SDL_FillRect(s, nullptr, 0);
+    SDL_Rect corner{0, 0, 8, 8};
+    SDL_FillRect(s, &corner, 1);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+TEST_P(RendererPixels, OpaquePicturesBlendBelowFullOpacityAndClearPixelsStayClear) {
+    const OpaqueCase cases[] = {
+        {"no alpha channel", warmWithoutAlpha, 255, 255, kWarm, kWarm, SDL_BLENDMODE_NONE},
+        {"no alpha channel, half opaque", warmWithoutAlpha, 128, 255, kWarmOverGrey, kWarmOverGrey,
+         SDL_BLENDMODE_BLEND},
+        {"full alpha", warmFullAlpha, 255, 255, kWarm, kWarm, SDL_BLENDMODE_NONE},
+        {"full alpha, half opaque", warmFullAlpha, 128, 255, kWarmOverGrey, kWarmOverGrey, SDL_BLENDMODE_BLEND},
+        {"full alpha, parent half opaque", warmFullAlpha, 255, 128, kWarmOverGrey, kWarmOverGrey,
+         SDL_BLENDMODE_BLEND},
+        {"one clear corner", warmOneClearCorner, 255, 255, kWarm, kGrey, SDL_BLENDMODE_BLEND},
+        {"colour-keyed corner", warmKeyedCorner, 255, 255, kWarm, kGrey, SDL_BLENDMODE_BLEND},
+    };
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    addBackground(scene);
+    std::vector<Sprite*> sprites;
+    int column = 0;
+    for (const OpaqueCase& c : cases) {
+        // A file of its own per case: one texture each, so its blend mode is this case's.
+        const std::string png = c.write(scratch.file("warm" + std::to_string(column) + ".png"));
+        Node* parent = Node::create();
+        parent->setOpacity(c.parentOpacity);
+        scene->addChild(parent);
+        // 32 pixels = 16 points, scaled to 64 points; the top-left pixel spans 16 screen pixels.
+        Sprite* sprite = addSprite(parent, png, {float(70 + 120 * column++), 320}, 4);
+        sprite->setOpacity(c.opacity);
+        sprites.push_back(sprite);
+    }
+
+    auto shot = frame();
+    column = 0;
+    for (const OpaqueCase& c : cases) {
+        const int x = 70 + 120 * column;
+        EXPECT_PRED2(closeTo, shot->at(x, 320), c.centre) << c.name;
+        EXPECT_PRED2(closeTo, shot->at(x - 32 + 4, 320 - 32 + 4), c.corner) << c.name;
+        SDL_BlendMode drawnAs = SDL_BLENDMODE_INVALID;
+        SDL_GetTextureBlendMode(static_cast<SDL_Texture*>(sprites[column]->getTexture()->handle()), &drawnAs);
+        EXPECT_EQ(drawnAs, c.drawnAs) << c.name;
+        ++column;
+    }
+}
+
+TEST_P(RendererPixels, OneOpaquePictureAtTwoOpacitiesInARowKeepsEachBlend) {
+    // Drawn one after the other, the two would share a batch if only the picture counted.
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    addBackground(scene);
+    const std::string png = warmFullAlpha(scratch.file("warm.png"));
+    addSprite(scene, png, {300, 320}, 4);
+    addSprite(scene, png, {600, 320}, 4)->setOpacity(128);
+    addSprite(scene, png, {800, 320}, 4);
+
+    auto shot = frame();
+    EXPECT_PRED2(closeTo, shot->at(300, 320), kWarm);
+    EXPECT_PRED2(closeTo, shot->at(600, 320), kWarmOverGrey);
+    EXPECT_PRED2(closeTo, shot->at(800, 320), kWarm);
 }
 
 TEST_P(RendererPixels, GatheringTrianglesKeepsDrawOrder) {
