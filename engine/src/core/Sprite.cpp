@@ -30,7 +30,9 @@ void Sprite::setTexture(Texture* texture) {
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
-    if (!texture_) return;
+    // A fully see-through picture changes no pixel, whatever its blend: it costs a software
+    // renderer a whole quad of fill for nothing.
+    if (!texture_ || state.opacity == 0) return;
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
@@ -49,7 +51,7 @@ void ProgressBar::setPercent(float percent) {
 }
 
 void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
-    if (!texture_ || percent_ <= 0) return;
+    if (!texture_ || percent_ <= 0 || state.opacity == 0) return;
     const float part = percent_ / 100;
     const Size size = getContentSize();
     float u0 = 0, u1 = part, v0 = 0, v1 = 1;

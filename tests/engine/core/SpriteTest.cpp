@@ -52,6 +52,29 @@ TEST_F(SpriteDraw, QuadCoversThePictureWithTintAndOpacity) {
     EXPECT_EQ(r.batches[0].blend, engine::Blend::Additive);
 }
 
+// Nothing fully see-through is handed to the renderer, whether its own opacity or a parent's is 0,
+// in either blend; a sliver of opacity is still drawn.
+TEST_F(SpriteDraw, FullySeeThroughPicturesAreNotDrawn) {
+    struct Case { std::uint8_t parent, own; bool additive; bool drawn; } cases[] = {
+        {255, 0, false, false}, {0, 255, false, false}, {255, 0, true, false},
+        {255, 1, false, true},  {128, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.parent) << " " << int(c.own) << " " << c.additive);
+        engine::Node* root = engine::Node::create();
+        root->setOpacity(c.parent);
+        Sprite* s = Sprite::create("/pics/a.png");
+        s->setOpacity(c.own);
+        s->setAdditive(c.additive);
+        root->addChild(s);
+        engine::ProgressBar* bar = engine::ProgressBar::create("/pics/b.png");
+        bar->setPercent(50);
+        bar->setOpacity(c.own);
+        root->addChild(bar);
+        EXPECT_EQ(drawOnce(root).batches.size(), c.drawn ? 2u : 0u);
+    }
+}
+
 TEST_F(SpriteDraw, ProgressBarShowsItsLeftPart) {
     engine::ProgressBar* bar = engine::ProgressBar::create("/pics/b.png");  // 20 x 20 points
     bar->setAnchorPoint({0, 0});
