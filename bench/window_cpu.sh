@@ -43,7 +43,7 @@ click() {
 # The splash hands over to the menu at 7 s; its intro is over by 14 s.
 sleep 14
 menu=$(cores 15)
-window=$(xdotool search --name thisGame | head -1)
+window=$(xdotool search --name Moonvale | head -1)
 click 326 260   # Play
 sleep 28        # the board's intro, once per run
 click 272 396   # the dress-up card
