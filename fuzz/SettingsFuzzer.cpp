@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 constexpr const char* kFile = "settings.json";
@@ -35,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool keptTheWrite = settings.readBool("touchState", false);
     settings.close();
     settings.clearMemory();
+    // Each damaged input is set aside under the next free number; left to pile up, they would make
+    // every later input slower to set aside than the one before.
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::scratchFolder()))
+        if (entry.path().filename().string().rfind(std::string(kFile) + ".damaged", 0) == 0)
+            std::filesystem::remove(entry.path());
     if (!keptTheWrite) {
         std::fprintf(stderr, "fuzz_settings: the file the store wrote did not read back\n");
         std::abort();
