@@ -53,8 +53,8 @@ test-asan: deps
 
 test-tsan: deps
 	cmake -S . -B build-tsan -DMOONVALE_TSAN=ON >/dev/null
-	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests game_tests host_tests
-	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|game_tests|host_tests'
+	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests engine_platform_tests game_tests host_tests
+	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|engine_platform_tests|game_tests|host_tests'
 
 # The random player over many seeds on the sanitizer build; stops at the first faulty run and
 # prints its seed and the script that replays it (docs/automation.md).

@@ -1,7 +1,9 @@
-// The front end's figures, printed (never asserted): how long the main menu and the level-selection
-// board take to build, and their frame time (update + draw) over their busiest seconds — the menu's
-// intro with the dancing girl and the board's 24 s intro with both characters, the speech bubbles
-// and the animated dinner table — on the headless accelerated renderer at 960 x 640.
+// The front end's figures, printed (never asserted): the freeze of switching to the main menu and to
+// the level-selection board (building, entering, tearing the last scene down), and their frame time
+// (update + draw) over their busiest seconds — the menu's intro with the dancing girl and the
+// board's 24 s intro with both characters, the speech bubbles and the animated dinner table —
+// beside the raw SDL floor drawing the same triangles, on the headless accelerated renderer at
+// 960 x 640.
 #include "BenchSupport.h"
 #include "RawFloor.h"
 
@@ -39,32 +41,51 @@ SDL_Renderer* headlessRenderer() {
 
 void measure(const char* name, const std::function<engine::Scene*()>& build, double seconds) {
     auto& director = engine::Director::instance();
-    Figures builds;
+    // A switch as the player feels it: building the scene, entering it and tearing the last one
+    // down, from a running scene of the same kind.
+    Figures switches;
+    director.reset();
+    director.runWithScene(build());
     for (int run = 0; run < 10; ++run) {
-        director.reset();
         const auto start = Clock::now();
-        engine::Scene* scene = build();
-        builds.ms.push_back(msSince(start));
-        (void)scene;
+        director.replaceScene(build());
         engine::autoreleasePool::drain();
+        switches.ms.push_back(msSince(start));
+        director.stepFrame();
+        engine::drawFrame();
     }
 
     director.reset();
     engine::Settings::instance().writeBool("justOnce", true);  // the board's intro plays
     director.runWithScene(build());
-    Figures frames;
+    SDL_Renderer* sdl = headlessRenderer();
+    const engine::Size pixels = director.getFrameSize();
+    Figures frames, floors;
     const int count = static_cast<int>(seconds * 30);
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
         director.stepFrame();
         engine::drawFrame();
-        if (SDL_Renderer* sdl = headlessRenderer()) benchfloor::finishDrawing(sdl);
+        if (sdl) benchfloor::finishDrawing(sdl);
         frames.ms.push_back(msSince(start));
+        if (!sdl) continue;
+        // The same frame's triangles sent by hand: what raw SDL needs for it.
+        benchfloor::RecordingRenderer recorder(pixels);
+        recorder.beginFrame({0, 0, 0});
+        director.draw(recorder);
+        const auto floorStart = Clock::now();
+        benchfloor::drawByHand(sdl, recorder.calls);
+        benchfloor::finishDrawing(sdl);
+        floors.ms.push_back(msSince(floorStart));
     }
     director.reset();
-    std::printf("%-22s build median %6.1f ms | frame (update + draw) over %2.0f s: median %5.2f ms, "
-                "p95 %5.2f ms, busiest %5.2f ms\n",
-                name, builds.at(0.5), seconds, frames.at(0.5), frames.at(0.95), frames.at(1.0));
+    std::printf("%s\n", name);
+    std::printf("  switch (build + enter + teardown) median %6.1f ms, slowest %6.1f ms  (goal: under 100 ms)\n",
+                switches.at(0.5), switches.at(1.0));
+    std::printf("  frame (update + draw) over %2.0f s: median %5.2f ms, p95 %5.2f ms, busiest %5.2f ms\n", seconds,
+                frames.at(0.5), frames.at(0.95), frames.at(1.0));
+    std::printf("  raw SDL floor, same triangles: median %5.2f ms, p95 %5.2f ms; frame / floor %.2fx\n",
+                floors.at(0.5), floors.at(0.95), floors.at(0.5) > 0 ? frames.at(0.5) / floors.at(0.5) : 0.0);
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 /// Pixels per design point of every picture file.
 constexpr float kContentScale = 2.0f;
+/// The largest width or height a picture file may claim; a larger one is a missing picture, so a
+/// tiny damaged file cannot make the game decode gigabytes.
+constexpr int kMaxPictureSide = 8192;
 
 class Texture : public Ref {
 public:
@@ -29,6 +33,17 @@ public:
     /// Made by texture loaders: takes ownership of `handle`, freed with `freeHandle`.
     static Texture* createFromHandle(void* handle, int w, int h, std::string path,
                                      std::function<void(void*)> freeHandle);
+    /// Made by loaders that decode off the main thread: the size is known at once, the pixels
+    /// come when `upload` runs (once, on the main thread) and hands back the handle; `decoded`
+    /// tells whether the upload could run now without waiting (null: always).
+    static Texture* createLoading(int w, int h, std::string path, std::function<void*()> upload,
+                                  std::function<bool()> decoded, std::function<void(void*)> freeHandle);
+    /// Whether the pixels are still to come.
+    bool isLoading() const { return static_cast<bool>(upload_); }
+    /// Whether finishLoading would take the pixels in without waiting for their decoding.
+    bool isDecoded() const { return !decoded_ || decoded_(); }
+    /// Takes the pixels in now (waiting for their decoding if need be); nothing when loaded.
+    void finishLoading();
 
 protected:
     Texture() = default;
@@ -40,6 +55,8 @@ private:
     int w_ = 0, h_ = 0;
     std::string path_;
     std::function<void(void*)> free_;
+    std::function<void*()> upload_;
+    std::function<bool()> decoded_;
 };
 
 /// Loads a picture file (absolute path) into a texture; returns nullptr on failure.
@@ -51,15 +68,22 @@ public:
     /// The renderer installs its loader; without one every load fails.
     void setLoader(TextureLoader loader);
     /// Texture for an asset name or absolute path, loaded once per resolved path. A missing or
-    /// unreadable file logs one line, traces "missing" and returns nullptr.
+    /// unreadable file, or one claiming more than kMaxPictureSide pixels a side, logs one line,
+    /// traces "missing" and returns nullptr. The pixels may still be decoding: see finishLoading.
     Texture* get(const std::string& file);
-    /// Drops the cache's references; sprites keep the textures they hold.
+    /// Takes in the pixels of every texture still decoding, in one pass. The director calls it
+    /// before a scene enters and before every drawn frame, so nothing is drawn without its pixels.
+    void finishLoading();
+    /// Drops the cache's references; sprites keep the textures they hold (their pixels are taken
+    /// in first, so they never outlive the renderer they were meant for half-made).
     void removeAll();
     std::size_t size() const { return cache_.size(); }
 
 private:
     TextureLoader loader_;
     std::map<std::string, Texture*> cache_;
+    // Textures handed out before their pixels arrived, each retained until they do.
+    std::vector<Texture*> loading_;
 };
 
 }  // namespace engine

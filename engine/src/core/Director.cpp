@@ -2,6 +2,7 @@
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Scene.h>
+#include <engine/Texture.h>
 #include <engine/Trace.h>
 
 #include "core/ActionManager.h"
@@ -116,6 +117,9 @@ void Director::applyPendingSwitch() {
 }
 
 void Director::switchNow(Scene* scene, float fadeSeconds) {
+    // The pictures the new scene's building asked for were decoding meanwhile: they are taken in
+    // together now, so the scene never shows a frame without them.
+    TextureCache::instance().finishLoading();
     if (isInTransition()) finishFade();
     Scene* old = running_;
     scene->retain();

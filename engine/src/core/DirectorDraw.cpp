@@ -4,6 +4,7 @@
 #include <engine/Node.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+#include <engine/Texture.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,8 @@ void drawTree(Renderer& renderer, Node* root) {
 }  // namespace
 
 void Director::draw(Renderer& renderer) {
+    // Pictures asked for since the last frame (a sprite made in an update) are taken in first.
+    TextureCache::instance().finishLoading();
     renderer.beginFrame({0, 0, 0});
     Scene* shown = running_;
     float veil = 0;

@@ -2,6 +2,7 @@
 #include <engine/Log.h>
 #include <engine/Texture.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -15,6 +16,22 @@ Texture* Texture::createFromHandle(void* handle, int w, int h, std::string path,
     t->path_ = std::move(path);
     t->free_ = std::move(freeHandle);
     return t;
+}
+
+Texture* Texture::createLoading(int w, int h, std::string path, std::function<void*()> upload,
+                               std::function<bool()> decoded, std::function<void(void*)> freeHandle) {
+    Texture* t = createFromHandle(nullptr, w, h, std::move(path), std::move(freeHandle));
+    t->upload_ = std::move(upload);
+    t->decoded_ = std::move(decoded);
+    return t;
+}
+
+void Texture::finishLoading() {
+    if (!upload_) return;
+    const auto upload = std::move(upload_);
+    upload_ = nullptr;
+    decoded_ = nullptr;
+    handle_ = upload();
 }
 
 Texture::~Texture() {
@@ -37,6 +54,10 @@ Texture* TextureCache::get(const std::string& file) {
         if (Texture* t = loader_ ? loader_(full) : nullptr) {
             t->retain();
             cache_.emplace(full, t);
+            if (t->isLoading()) {
+                t->retain();
+                loading_.push_back(t);
+            }
             return t;
         }
     }
@@ -44,10 +65,33 @@ Texture* TextureCache::get(const std::string& file) {
     return nullptr;
 }
 
+void TextureCache::finishLoading() {
+    std::vector<Texture*> loading;
+    loading.swap(loading_);
+    // Whatever is decoded goes first, so uploads overlap the decoding still under way; only when
+    // nothing is ready does the pass wait, on the oldest.
+    while (!loading.empty()) {
+        auto ready = std::find_if(loading.begin(), loading.end(), [](Texture* t) { return t->isDecoded(); });
+        if (ready == loading.end()) ready = loading.begin();
+        Texture* t = *ready;
+        loading.erase(ready);
+        t->finishLoading();
+        t->release();
+    }
+}
+
 void TextureCache::removeAll() {
     std::map<std::string, Texture*> all;
     all.swap(cache_);
     for (auto& [path, t] : all) t->release();
+    // A texture nobody else holds is dropped unfinished: its decoding is called off.
+    std::vector<Texture*> held;
+    for (Texture* t : loading_) {
+        if (t->referenceCount() > 1) held.push_back(t);
+        else t->release();
+    }
+    loading_.swap(held);
+    finishLoading();
 }
 
 }  // namespace engine

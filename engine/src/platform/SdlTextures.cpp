@@ -1,33 +1,114 @@
 #include "SdlTextures.h"
 
+#include "DecodePool.h"
+#include "PngHeader.h"
+
+#include <engine/Log.h>
+
 #include <SDL_image.h>
 
 namespace engine::platform {
 
-Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath) {
-    if (!self->renderer_) return nullptr;
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(self->renderer_, surface);
-    const int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
+namespace {
+
+// Decoded pixels to a texture of `renderer`, as every picture is drawn.
+SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pictures are made at twice their size in points: linear filtering keeps them smooth at any
     // window size.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    // The engine texture is known only once made; its freeing needs it to leave the live set.
-    auto made = std::make_shared<const Texture*>(nullptr);
+    return texture;
+}
+
+// A single clear pixel: what a picture whose pixels turned out unreadable shows, so it draws as
+// nothing rather than as a plain box of its size.
+SDL_Texture* clearTexture(SDL_Renderer* renderer) {
+    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixel) return nullptr;
+    SDL_FillRect(pixel, nullptr, 0);
+    SDL_Texture* texture = textureFromSurface(renderer, pixel);
+    SDL_FreeSurface(pixel);
+    return texture;
+}
+
+bool withinLimits(long long w, long long h) {
+    return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
+}
+
+}  // namespace
+
+SDL_Texture* SdlTextures::upload(SDL_Surface* surface, const std::string& fullPath) {
+    if (!renderer_) {
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    if (!surface) {
+        reportMissing("file", fullPath, "texture");
+        return clearTexture(renderer_);
+    }
+    SDL_Texture* texture = textureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::function<void(void*)> SdlTextures::freeing(const std::shared_ptr<SdlTextures>& self,
+                                                std::shared_ptr<const Texture*> made) {
     std::weak_ptr<SdlTextures> owner = self;
-    Texture* engineTexture = Texture::createFromHandle(texture, w, h, fullPath, [owner, made](void* handle) {
+    return [owner, made](void* handle) {
         auto textures = owner.lock();
         if (!textures || !textures->renderer_) return;  // went with its renderer
         textures->live_.erase(*made);
         SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
-    });
-    *made = engineTexture;
-    self->live_.insert(engineTexture);
-    return engineTexture;
+    };
+}
+
+Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath) {
+    if (!self->renderer_) return nullptr;
+    // The engine texture is known only once made; its freeing needs it to leave the live set.
+    auto made = std::make_shared<const Texture*>(nullptr);
+    const std::optional<PngSize> size = readPngSize(fullPath);
+    if (!size) return loadNow(self, fullPath, made);
+    // Too big to be one of ours: a missing picture, which the cache reports.
+    if (!withinLimits(size->width, size->height)) return nullptr;
+    // Handed out at once with its size; the pixels decode on the pool until the cache takes them.
+    std::shared_ptr<DecodedPicture> pixels = DecodePool::instance().decode(fullPath);
+    std::weak_ptr<SdlTextures> owner = self;
+    Texture* texture = Texture::createLoading(
+        int(size->width), int(size->height), fullPath,
+        [owner, pixels, made, fullPath]() -> void* {
+            SDL_Surface* surface = pixels->take();
+            auto textures = owner.lock();
+            if (!textures) {
+                if (surface) SDL_FreeSurface(surface);
+                return nullptr;
+            }
+            SDL_Texture* handle = textures->upload(surface, fullPath);
+            if (handle) textures->live_.insert(*made);
+            return handle;
+        },
+        [pixels] { return pixels->isDone(); }, freeing(self, made));
+    *made = texture;
+    return texture;
+}
+
+Texture* SdlTextures::loadNow(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath,
+                              std::shared_ptr<const Texture*> made) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) return nullptr;
+    const int w = surface->w, h = surface->h;
+    if (!withinLimits(w, h)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_Texture* handle = textureFromSurface(self->renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!handle) return nullptr;
+    Texture* texture = Texture::createFromHandle(handle, w, h, fullPath, freeing(self, made));
+    *made = texture;
+    self->live_.insert(texture);
+    return texture;
 }
 
 void installTextureLoader(const std::shared_ptr<SdlTextures>& textures) {

@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_set>
 
 namespace engine::platform {
@@ -20,11 +22,20 @@ public:
     /// The renderer is going away: its textures die with it.
     void close() { renderer_ = nullptr; live_.clear(); }
 
-    /// Loads a picture file into a texture of this renderer; nullptr when it can't be read (the
-    /// texture cache reports that) or the renderer is closed.
+    /// Loads a picture file into a texture of this renderer; nullptr when it can't be read, claims
+    /// more than kMaxPictureSide pixels a side (the texture cache reports both) or the renderer is
+    /// closed. A PNG is handed out at once with the size in its header while its pixels decode on
+    /// worker threads; undecodable pixels are reported when taken in and show as nothing.
     static Texture* load(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath);
 
 private:
+    static Texture* loadNow(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath,
+                            std::shared_ptr<const Texture*> made);
+    static std::function<void(void*)> freeing(const std::shared_ptr<SdlTextures>& self,
+                                              std::shared_ptr<const Texture*> made);
+    // Decoded pixels (owned, nullptr when undecodable) to a texture of this renderer.
+    SDL_Texture* upload(SDL_Surface* surface, const std::string& fullPath);
+
     SDL_Renderer* renderer_;
     std::unordered_set<const Texture*> live_;
 };
