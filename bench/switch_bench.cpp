@@ -9,8 +9,8 @@
 
 #include "frontend/GamePlaySceneSelection.h"
 #include "frontend/MainMenu.h"
-#include "framework/SceneRegistry.h"
 #include "frontend/Splash.h"
+#include "games/dressup/GamePlaySceneDressUp.h"
 
 #include <engine/Director.h>
 #include <engine/Platform.h>
@@ -55,7 +55,7 @@ void runSwitches() {
     steps.push_back({"splash", [] { return Splash::createScene(); }, {}});
     steps.push_back({"main menu", [] { return MainMenu::createScene(); }, {}});
     steps.push_back({"level selection", [] { return GamePlaySceneSelection::createScene(); }, {}});
-    steps.push_back({"dress-up", [] { return framework::SceneRegistry::game().make(framework::SceneId::DressUp); }, {}});
+    steps.push_back({"dress-up", [] { return GamePlaySceneDressUp::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

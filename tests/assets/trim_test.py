@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The asset generator's trimming keeps every sprite where it was drawn: pictures lose their
-transparent margins, and the layouts that show them follow (anchors, children, position keys)."""
+transparent margins, and the layouts that show them follow (anchors, children, position keys),
+whatever the pixels per point a picture is stored at."""
 import json
 import os
+import struct
 import sys
 import tempfile
 import unittest
@@ -12,14 +14,15 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tools", "assetgen"))
 import cairo  # noqa: E402
 
+from lib import density as DENSITY  # noqa: E402
 from lib import draw as D  # noqa: E402
 from lib import layout as L  # noqa: E402
 from lib.output import AssetTree  # noqa: E402
 
 
-def inked(w, h, box):
+def inked(w, h, box, density=D.SCALE):
     """A w x h point picture with one opaque rectangle (x, y, bw, bh in points, y down)."""
-    pic = D.Picture(w, h)
+    pic = D.Picture(w, h, density)
     pic.ctx.rectangle(*box)
     pic.ctx.set_source_rgba(1, 0, 0, 1)
     pic.ctx.fill()
@@ -27,8 +30,10 @@ def inked(w, h, box):
 
 
 def stored_size(tree, name):
+    """The stored picture's size in points, as the game measures it."""
     s = cairo.ImageSurface.create_from_png(tree.path(name))
-    return s.get_width() // 2, s.get_height() // 2
+    density = DENSITY.read_file(tree.path(name))
+    return s.get_width() / density, s.get_height() / density
 
 
 def box_corner(node, size):
@@ -53,10 +58,14 @@ class TrimTest(unittest.TestCase):
 
     def test_a_sprite_lands_where_it_was_drawn_whatever_its_anchor(self):
         # Ink at (30, 10)-(50, 30) in a 100 x 60 picture (y down): 30 points of air on the left,
-        # 50 on the right, 10 on top and 30 below; the symmetric trim takes 30 and 10.
-        for anchor in (None, (0, 0), (1, 1), (0.2, 0.7), (0.5, 0)):
-            with self.subTest(anchor=anchor):
-                self.tree.picture("p.png", inked(100, 60, (30, 10, 20, 20)))
+        # 50 on the right, 10 on top and 30 below; the symmetric trim takes 30 and 10, at 2 pixels
+        # per point as at 0.8 (24 and 8 pixels).
+        cases = [(anchor, density) for anchor in (None, (0, 0), (1, 1), (0.2, 0.7), (0.5, 0))
+                 for density in (D.SCALE, 0.8)]
+        for anchor, density in cases:
+            with self.subTest(anchor=anchor, density=density):
+                self.tree.picture("p.png", inked(100, 60, (30, 10, 20, 20), density))
+                self.assertEqual(DENSITY.read_file(self.tree.path("p.png")), density)
                 self.assertEqual(stored_size(self.tree, "p.png"), (40, 40))
                 doc = self.layout(L.sprite("s", "p.png", (200, 100), anchor=anchor))
                 node = doc["root"]
@@ -89,6 +98,40 @@ class TrimTest(unittest.TestCase):
         self.tree.close_frames()
         for name in ("part.png", "item.png", "sleeveless.png"):
             self.assertEqual(stored_size(self.tree, name), (80, 20), name)
+
+    def test_a_smaller_picture_loses_whole_pixels_and_measures_its_points(self):
+        # At 0.8 pixels per point a 50 x 50 point picture is 40 x 40 pixels; ink 3 pixels in from
+        # the left and 5 from the top (3.75 and 6.25 points) leaves 34 x 30 pixels.
+        pic = D.Picture(50, 50, 0.8)
+        pic.ctx.rectangle(3.75, 6.25, 42.5, 37.5)
+        pic.ctx.set_source_rgba(0, 0, 1, 1)
+        pic.ctx.fill()
+        self.tree.picture("small.png", pic)
+        s = cairo.ImageSurface.create_from_png(self.tree.path("small.png"))
+        self.assertEqual((s.get_width(), s.get_height()), (34, 30))
+        self.assertEqual(stored_size(self.tree, "small.png"), (42.5, 37.5))
+        node = self.layout(L.sprite("s", "small.png", (100, 100), anchor=(0, 0)))["root"]
+        corner = box_corner(node, (42.5, 37.5))
+        # Anchors are written to 3 decimals: a thousandth of the picture's size at most.
+        self.assertAlmostEqual(corner[0], 103.75, delta=0.03)
+        self.assertAlmostEqual(corner[1], 106.25, delta=0.03)
+
+    def test_the_pixels_per_point_chunk_reads_back_as_the_game_reads_it(self):
+        plain = inked(10, 10, (0, 0, 10, 10)).png_bytes()
+        for value, expected in ((None, 2), ("0.8", 0.8), ("16", 16), ("0", None), ("1e9", None),
+                                ("abc", None), ("inf", None), ("1_0", None)):
+            with self.subTest(value=value):
+                png = plain
+                if value is not None:
+                    data = DENSITY.KEYWORD + b"\0" + value.encode("ascii")
+                    chunk = struct.pack(">I", len(data)) + b"tEXt" + data + b"\0\0\0\0"
+                    png = plain[:DENSITY.HEADER_END] + chunk + plain[DENSITY.HEADER_END:]
+                self.assertEqual(DENSITY.read(png), expected)
+        # Written after the pixel data, the game never sees it.
+        late = DENSITY.with_density(plain, 0.8)
+        chunk = late[DENSITY.HEADER_END:late.index(b"IDAT") - 4]
+        at = plain.index(b"IEND") - 4
+        self.assertEqual(DENSITY.read(plain[:at] + chunk + plain[at:]), 2)
 
     def test_an_image_track_refuses_pictures_of_different_frames(self):
         self.tree.picture("open.png", inked(40, 40, (10, 10, 20, 20)))

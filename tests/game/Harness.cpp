@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/AssetFolders.h"
 #include "framework/SceneRegistry.h"
+#include "platform/PngHeader.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -56,18 +56,13 @@ private:
     NullRenderer renderer_;
 };
 
-/// Pictures without pixels but with their true size (read from the PNG header), so buttons and
-/// bounding boxes measure as in the game.
+/// Pictures without pixels but with their true size (read from the PNG header as the game reads
+/// it, pixels per point included), so buttons and bounding boxes measure as in the game.
 engine::Texture* sizeOnlyTexture(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return nullptr;
-    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(kPng, kPng + 8, header)) return nullptr;
-    auto be32 = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
-    };
-    return engine::Texture::createFromHandle(nullptr, be32(16), be32(20), path, nullptr);
+    const std::optional<engine::platform::PngSize> size = engine::platform::readPngSize(path);
+    if (!size) return nullptr;
+    return engine::Texture::createFromHandle(nullptr, int(size->width), int(size->height), path, nullptr,
+                                             size->pixelsPerPoint);
 }
 
 std::string jsonText(const json_t* v) {

@@ -5,9 +5,10 @@
 
 Every layout parses and uses only known members, every picture or particle file a layout or plist
 names can be found (root first, then the search folders), every timeline track points at a node
-that exists, every plist is a flat well-formed dict of known keys, every picture has even pixel
-sizes (drawn at 2x), every picture an image track or the code swaps onto a node has that node's
-picture's frame (its pixel size), and the shared round buttons fit 64 points. Prints one line per
+that exists, every plist is a flat well-formed dict of known keys, every picture at the content
+scale has even pixel sizes (drawn at 2x) and every other says a pixels-per-point value the game
+accepts, every picture an image track or the code swaps onto a node has that node's picture's
+frame (its size in points), and the shared round buttons fit 64 points. Prints one line per
 problem and exits 1 if there is any."""
 import json
 import os
@@ -17,6 +18,7 @@ import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True   # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib import density as DENSITY  # noqa: E402
 from lib.assets import resolve  # noqa: E402
 
 NODE_MEMBERS = {"type", "name", "position", "anchor", "size", "scale", "rotation", "z", "visible",
@@ -35,10 +37,12 @@ for _part in ("startColor", "startColorVariance", "finishColor", "finishColorVar
     PLIST_KEYS.update(_part + c for c in ("Red", "Green", "Blue", "Alpha"))
 PLIST_VALUES = {"real", "integer", "string", "true", "false"}
 
-# The activities place these 68-80 points apart: at most 64 points (128 pixels) across.
+# The activities place these 68-80 points apart: at most 64 points across.
 ROUND_BUTTONS = ("misc/home.png", "misc/next.png", "misc/camera.png", "misc/soundOn.png",
                  "misc/soundOff.png")
-ROUND_BUTTON_PIXELS = 128
+ROUND_BUTTON_POINTS = 64
+# Sizes in points closer than this are the same frame (a smaller picture's points are fractions).
+SAME_POINTS = 1e-3
 
 # Dress-up items the code puts on a character part: (the part's picture, an item's picture with
 # %d for the item). Each must have the part's frame to land where it belongs.
@@ -93,7 +97,7 @@ class Checker:
         self.root = root
         self.problems = []
         self.counts = {"layouts": 0, "particle files": 0, "pictures": 0, "sounds": 0}
-        self.sizes = {}          # picture (relative path) -> (width, height) in pixels
+        self.sizes = {}          # picture (relative path) -> (width, height) in points
         self.swaps = set()       # (where, node's picture, picture a track shows on it)
 
     def problem(self, where, text):
@@ -291,16 +295,21 @@ class Checker:
         self.counts["pictures"] += 1
         try:
             with open(os.path.join(self.root, rel), "rb") as f:
-                head = f.read(33)
+                png = f.read()
         except OSError as e:
             self.problem(rel, "cannot be read: %s" % e)
             return
-        if len(head) < 33 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        if len(png) < 33 or png[:8] != b"\x89PNG\r\n\x1a\n" or png[12:16] != b"IHDR":
             self.problem(rel, "is not a PNG")
             return
-        w, h = struct.unpack(">II", head[16:24])
-        self.sizes[rel.replace(os.sep, "/")] = (w, h)
-        if w % 2 or h % 2:
+        w, h = struct.unpack(">II", png[16:24])
+        density = DENSITY.read(png)
+        if density is None:
+            self.problem(rel, "says a pixels-per-point value the game ignores (not in (0, %g])"
+                         % DENSITY.LARGEST)
+            return
+        self.sizes[rel.replace(os.sep, "/")] = (w / density, h / density)
+        if density == DENSITY.CONTENT_SCALE and (w % 2 or h % 2):
             self.problem(rel, "is %dx%d pixels; pictures are drawn at 2x, so sizes are even" % (w, h))
 
     def sound(self, rel):
@@ -334,8 +343,8 @@ class Checker:
 
     def same_frame(self, where, part, picture):
         a, b = self.size_of(part), self.size_of(picture)
-        if a and b and a != b:
-            self.problem(where, "%s is %dx%d pixels but the node's %s is %dx%d: a swapped picture "
+        if a and b and max(abs(a[0] - b[0]), abs(a[1] - b[1])) > SAME_POINTS:
+            self.problem(where, "%s is %gx%g points but the node's %s is %gx%g: a swapped picture "
                          "needs its node's frame" % (picture, b[0], b[1], part, a[0], a[1]))
 
     def frames(self):
@@ -346,9 +355,9 @@ class Checker:
                 self.same_frame("dress-up item", part, items % i)
         for button in ROUND_BUTTONS:
             size = self.sizes.get(button)
-            if size and max(size) > ROUND_BUTTON_PIXELS:
-                self.problem(button, "is %dx%d pixels; the round buttons sit 68 points apart, so "
-                             "they are at most %d" % (size[0], size[1], ROUND_BUTTON_PIXELS))
+            if size and max(size) > ROUND_BUTTON_POINTS:
+                self.problem(button, "is %gx%g points; the round buttons sit 68 points apart, so "
+                             "they are at most %d" % (size[0], size[1], ROUND_BUTTON_POINTS))
 
 
 def find(node, path):

@@ -29,11 +29,11 @@ import cairo
 
 sys.dont_write_bytecode = True   # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib import density as DENSITY  # noqa: E402
 from lib.assets import resolve  # noqa: E402
 from lib.ease import track_value  # noqa: E402
 
 DESIGN_W, DESIGN_H = 960, 640
-CONTENT_SCALE = 2
 
 
 class Renderer:
@@ -44,7 +44,9 @@ class Renderer:
     def image(self, name):
         if name not in self.images:
             path = resolve(self.root_dir, name)
-            self.images[name] = cairo.ImageSurface.create_from_png(path) if path else None
+            # With its pixels per point, as the game measures it.
+            self.images[name] = (cairo.ImageSurface.create_from_png(path),
+                                 DENSITY.read_file(path) or DENSITY.CONTENT_SCALE) if path else None
             if not path:
                 print("preview: missing picture %s" % name, file=sys.stderr)
         return self.images[name]
@@ -53,9 +55,10 @@ class Renderer:
         if not node.get("visible", True):
             return
         kind = node.get("type", "node")
-        img = self.image(node["image"]) if kind in ("sprite", "progressbar") and "image" in node else None
+        found = self.image(node["image"]) if kind in ("sprite", "progressbar") and "image" in node else None
+        img, density = found or (None, None)
         if img is not None:
-            w, h = img.get_width() / CONTENT_SCALE, img.get_height() / CONTENT_SCALE
+            w, h = img.get_width() / density, img.get_height() / density
         else:
             w, h = node.get("size", [0, 0])
         default_anchor = [0.5, 0.5] if kind in ("sprite", "progressbar") else [0, 0]
@@ -77,7 +80,7 @@ class Renderer:
                 ctx.rectangle(0, 0, w * max(0, min(100, self.percent)) / 100.0, h)
                 ctx.clip()
             ctx.translate(0, h)
-            ctx.scale(1.0 / CONTENT_SCALE, -1.0 / CONTENT_SCALE)
+            ctx.scale(1.0 / density, -1.0 / density)
             ctx.set_source_surface(img, 0, 0)
             ctx.paint_with_alpha(opacity)
             ctx.restore()

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures on the GPU (or in memory for the software and test back ends), and the cache keyed by
-// resolved path. Pictures are drawn at twice their size in points (content scale 2).
+// resolved path. Pictures are made at twice their size in points (content scale 2), but for those
+// that say they carry fewer (or more) pixels per point: a picture never shown large is stored
+// small, and still measures as the full picture would.
 #include <engine/Geometry.h>
 #include <engine/Ref.h>
 
@@ -12,8 +14,10 @@
 
 namespace engine {
 
-/// Pixels per design point of every picture file.
+/// Pixels per design point of a picture file that says nothing else.
 constexpr float kContentScale = 2.0f;
+/// The most pixels per point a picture file may say it has; a larger claim is ignored.
+constexpr float kMaxPixelsPerPoint = 16.0f;
 /// The largest width or height a picture file may claim; a larger one is a missing picture, so a
 /// tiny damaged file cannot make the game decode gigabytes.
 constexpr int kMaxPictureSide = 8192;
@@ -23,8 +27,10 @@ public:
     /// Pixel size of the picture.
     int pixelWidth() const { return w_; }
     int pixelHeight() const { return h_; }
-    /// Size in design points (pixels / content scale).
-    Size sizeInPoints() const { return {w_ / kContentScale, h_ / kContentScale}; }
+    /// Pixels per design point: the content scale, or what the picture file says.
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+    /// Size in design points (pixels / pixels per point).
+    Size sizeInPoints() const { return {w_ / pixelsPerPoint_, h_ / pixelsPerPoint_}; }
     /// The path it was loaded from ("" for generated textures).
     const std::string& path() const { return path_; }
     /// Back-end handle (an SDL_Texture* for the SDL renderer); null for test textures.
@@ -32,12 +38,14 @@ public:
 
     /// Made by texture loaders: takes ownership of `handle`, freed with `freeHandle`.
     static Texture* createFromHandle(void* handle, int w, int h, std::string path,
-                                     std::function<void(void*)> freeHandle);
+                                     std::function<void(void*)> freeHandle,
+                                     float pixelsPerPoint = kContentScale);
     /// Made by loaders that decode off the main thread: the size is known at once, the pixels
     /// come when `upload` runs (once, on the main thread) and hands back the handle; `decoded`
     /// tells whether the upload could run now without waiting (null: always).
     static Texture* createLoading(int w, int h, std::string path, std::function<void*()> upload,
-                                  std::function<bool()> decoded, std::function<void(void*)> freeHandle);
+                                  std::function<bool()> decoded, std::function<void(void*)> freeHandle,
+                                  float pixelsPerPoint = kContentScale);
     /// Whether the pixels are still to come.
     bool isLoading() const { return static_cast<bool>(upload_); }
     /// Whether finishLoading would take the pixels in without waiting for their decoding.
@@ -53,6 +61,7 @@ private:
     template <class T, class... A> friend T* makeAutoreleased(A&&...);
     void* handle_ = nullptr;
     int w_ = 0, h_ = 0;
+    float pixelsPerPoint_ = kContentScale;
     std::string path_;
     std::function<void(void*)> free_;
     std::function<void*()> upload_;

@@ -8,19 +8,21 @@
 namespace engine {
 
 Texture* Texture::createFromHandle(void* handle, int w, int h, std::string path,
-                                   std::function<void(void*)> freeHandle) {
+                                   std::function<void(void*)> freeHandle, float pixelsPerPoint) {
     Texture* t = makeAutoreleased<Texture>();
     t->handle_ = handle;
     t->w_ = w;
     t->h_ = h;
+    t->pixelsPerPoint_ = pixelsPerPoint;
     t->path_ = std::move(path);
     t->free_ = std::move(freeHandle);
     return t;
 }
 
 Texture* Texture::createLoading(int w, int h, std::string path, std::function<void*()> upload,
-                               std::function<bool()> decoded, std::function<void(void*)> freeHandle) {
-    Texture* t = createFromHandle(nullptr, w, h, std::move(path), std::move(freeHandle));
+                               std::function<bool()> decoded, std::function<void(void*)> freeHandle,
+                               float pixelsPerPoint) {
+    Texture* t = createFromHandle(nullptr, w, h, std::move(path), std::move(freeHandle), pixelsPerPoint);
     t->upload_ = std::move(upload);
     t->decoded_ = std::move(decoded);
     return t;

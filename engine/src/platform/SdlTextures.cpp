@@ -90,7 +90,7 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
             if (handle) textures->live_.insert(*made);
             return handle;
         },
-        [pixels] { return pixels->isDone(); }, freeing(self, made));
+        [pixels] { return pixels->isDone(); }, freeing(self, made), size->pixelsPerPoint);
     *made = texture;
     return texture;
 }

@@ -1,5 +1,7 @@
 """Cairo drawing in design points. A Picture is rendered at twice its size in points (content
-scale 2), so code draws in points and the PNG comes out at double resolution."""
+scale 2), so code draws in points and the PNG comes out at double resolution. A picture that is
+never shown large may carry fewer pixels per point (`density`): the PNG says so, and the game
+still measures it at its size in points."""
 import io
 import math
 import random
@@ -12,12 +14,12 @@ SCALE = 2
 
 
 class Picture:
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(round(width * SCALE)),
-                                          int(round(height * SCALE)))
+    def __init__(self, width, height, density=SCALE):
+        self.width, self.height, self.density = width, height, density
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(round(width * density)),
+                                          int(round(height * density)))
         self.ctx = cairo.Context(self.surface)
-        self.ctx.scale(SCALE, SCALE)
+        self.ctx.scale(density, density)
         self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         self.ctx.set_line_cap(cairo.LINE_CAP_ROUND)
 

@@ -4,11 +4,17 @@ engine's caches see stable timestamps from one run to the next.
 Pictures lose their transparent margins on the way out (lib/trim.py), and layouts written through
 `layout()` move their sprites' anchors to match, so every sprite still lands where it was drawn.
 Pictures that share a frame (a character part and every item or variant shown on it) are trimmed
-alike, once the whole set is known, so any of them fits the part's node."""
+alike, once the whole set is known, so any of them fits the part's node.
+
+A picture drawn at other than the content scale (lib/draw.py) says how many pixels it has per point
+in a "pixels-per-point" text chunk before its pixel data (docs/formats.md), so the game measures
+it at its size in points."""
 import io
 import os
 import re
 
+from . import density as DENSITY
+from . import draw as D
 from . import layout as L
 from . import trim as T
 from .assets import SEARCH_FOLDERS
@@ -24,7 +30,8 @@ class AssetTree:
         self.kept = []         # names that were already up to date
         self.pictures = {}     # picture name -> (width, height) in points as stored
         self.trims = {}        # picture name -> (drawn width, drawn height, margin x, margin y)
-        self.frames = {}       # frame key -> [(name, surface, drawn size, margins or None)]
+        self.frames = {}       # frame key -> [(name, surface, drawn size, margins or None,
+        #                                      pixels per point)]
 
     def path(self, name):
         return os.path.join(self.root, name)
@@ -55,17 +62,17 @@ class AssetTree:
         """Stores a lib.draw.Picture as PNG without its transparent margins. `whole` keeps them,
         for a picture whose box the code reads (a button it hit-tests, a bar that fills from
         its edge). A picture with a `frame` key waits for the rest of its frame."""
-        size = (pic.width, pic.height)
+        size, density = (pic.width, pic.height), pic.density
         if whole or name.startswith(WHOLE_FOLDERS):
-            return self._store(name, pic.surface, size, 0, 0)
+            return self._store(name, pic.surface, size, 0, 0, density)
         found = T.alpha_margins(pic.surface)
-        margins = None if found is None else T.symmetric_margins(pic.surface)
+        margins = None if found is None else T.symmetric_margins(pic.surface, density)
         frame = getattr(pic, "frame", None)
         if frame is None:
             mx, my = margins or (0, 0)
-            return self._store(name, T.cropped(pic.surface, mx, my), size, mx, my)
-        surface = pic.surface if margins is None else T.cropped(pic.surface, *margins)
-        self.frames.setdefault(frame, []).append((name, surface, size, margins))
+            return self._store(name, T.cropped(pic.surface, mx, my, density), size, mx, my, density)
+        surface = pic.surface if margins is None else T.cropped(pic.surface, *margins, density)
+        self.frames.setdefault(frame, []).append((name, surface, size, margins, density))
         return None
 
     def close_frames(self):
@@ -73,14 +80,14 @@ class AssetTree:
         all of them can lose."""
         for key in sorted(self.frames, key=repr):
             members = self.frames[key]
-            sizes = {size for _, _, size, _ in members}
-            assert len(sizes) == 1, "pictures of frame %r differ in size: %r" % (key, sizes)
-            inked = [m for _, _, _, m in members if m is not None]
+            sizes = {(size, density) for _, _, size, _, density in members}
+            assert len(sizes) == 1, "pictures of frame %r differ in size or pixels: %r" % (key, sizes)
+            inked = [m for _, _, _, m, _ in members if m is not None]
             mx = min((m[0] for m in inked), default=0)
             my = min((m[1] for m in inked), default=0)
-            for name, surface, size, own in members:
+            for name, surface, size, own, density in members:
                 ox, oy = own or (0, 0)
-                self._store(name, T.cropped(surface, mx - ox, my - oy), size, mx, my)
+                self._store(name, T.cropped(surface, mx - ox, my - oy, density), size, mx, my, density)
         self.frames = {}
 
     def layout(self, name, root, timeline=None):
@@ -97,13 +104,13 @@ class AssetTree:
                 return found
         return None
 
-    def _store(self, name, surface, size, mx, my):
+    def _store(self, name, surface, size, mx, my, density=D.SCALE):
         self.pictures[name] = (size[0] - 2 * mx, size[1] - 2 * my)
         self.trims[name] = (size[0], size[1], mx, my)
         out = io.BytesIO()
         surface.flush()
         surface.write_to_png(out)
-        return self.write(name, out.getvalue())
+        return self.write(name, DENSITY.with_density(out.getvalue(), density))
 
     def _check_particle_texture(self, name, data):
         for texture in re.findall(rb"<key>textureFileName</key>\s*<string>([^<]*)</string>", data):

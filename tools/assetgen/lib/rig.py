@@ -31,7 +31,7 @@ class Piece:
         self.pivot, self.frame = pivot, frame
         self.visible, self.opacity = visible, opacity
         self.box = None
-        self.detail = 1.0     # picture pixels per frame pixel; the sprite scales up to match
+        self.detail = 1.0     # picture pixels per frame pixel; the picture says so (lib/draw.py)
 
 
 class Bone:
@@ -72,17 +72,22 @@ class Rig:
                 self.parents[item.name] = trail + [item.name]
                 self.pieces[item.name] = item
 
-    def draw_smaller(self, detail, keep=()):
-        """Draws every part but those in `keep` at `detail` times the pixels, with its sprite
-        scaled up to match: for a figure never shown larger than `detail`. Parts whose pictures
-        the code shows elsewhere at sizes of its own (a flying item copy) keep their pixels."""
+    def draw_smaller(self, detail):
+        """Draws every part (and every item drawn in a part's frame) at `detail` times the
+        pixels, for a figure never shown larger than `detail`. Each picture says how many pixels
+        it has per point, so it still measures as the full picture and its sprite, or a copy
+        the code makes of it, keeps its scale."""
         for piece in self.pieces.values():
-            piece.detail = 1.0 if piece.name in keep else detail
+            piece.detail = detail
 
     def _picture_size(self, piece):
+        """(width, height, pixels per point) of a part's picture: whole pixels cover the frame,
+        so a smaller picture is a fraction of a point wider and taller."""
         _, _, w, h = piece.box
         d = piece.detail
-        return (w, h) if d == 1.0 else (math.ceil(w * d), math.ceil(h * d))
+        if d == 1.0:
+            return w, h, D.SCALE
+        return math.ceil(w * d) / d, math.ceil(h * d) / d, D.SCALE * d
 
     def _zoomed(self, frame):
         """A fixed frame (canvas points) in picture points: whole points, so pixel sizes stay
@@ -130,8 +135,6 @@ class Rig:
         part = self.pieces[piece]
         x, y, _, _ = part.box
         pic = D.Picture(*self._picture_size(part))
-        if part.detail != 1.0:
-            pic.ctx.scale(part.detail, part.detail)
         pic.ctx.translate(-x, -y)
         if self.zoom != 1.0:
             pic.ctx.scale(self.zoom, self.zoom)
@@ -173,14 +176,12 @@ class Rig:
             else:
                 px, py = x + w / 2.0, y + h / 2.0
             anchor = None
-            d = item.detail
-            if item.pivot or d != 1.0:
-                pw, ph = self._picture_size(item)
-                anchor = ((px - x) * d / pw, (y + h - py) * d / ph)
+            pw, ph, _ = self._picture_size(item)
+            if item.pivot or (pw, ph) != (w, h):
+                anchor = ((px - x) / pw, (y + h - py) / ph)
             visible = (item.visible or item.name in show) and item.name not in hide
             node.add(L.sprite(item.name, self.image(item.name),
                               (px - bone.pivot[0] * z, bone.pivot[1] * z - py), anchor=anchor,
-                              scale=1.0 if d == 1.0 else 1.0 / d,
                               visible=visible, opacity=item.opacity))
         return node
 

@@ -2,7 +2,9 @@
 where it was drawn. The game decodes every picture whole, so a margin of air costs memory
 without showing anything.
 
-Margins are whole points (an even number of pixels), so trimmed pictures keep even pixel sizes."""
+Margins are whole points (an even number of pixels), so trimmed pictures keep even pixel sizes;
+a picture stored at fewer pixels per point (lib/draw.py) loses whole pixels, fractions of a
+point."""
 import sys
 
 import cairo
@@ -37,20 +39,30 @@ def alpha_margins(surface):
     return left, top, right, h - 1 - bottom
 
 
-def symmetric_margins(surface):
-    """(mx, my) in whole points: the air that can go from both left and right, and from both top
-    and bottom."""
+def _step(density):
+    """Pixels a margin is counted in: a whole point when a point is whole pixels, else a pixel."""
+    return int(density) if density == int(density) else 1
+
+
+def symmetric_margins(surface, density=D.SCALE):
+    """(mx, my) in points: the air that can go from both left and right, and from both top and
+    bottom, in whole steps of `_step(density)` pixels."""
     found = alpha_margins(surface)
     if found is None:
         return 0, 0
     left, top, right, bottom = found
-    return min(left, right) // D.SCALE, min(top, bottom) // D.SCALE
+    step = _step(density)
+
+    def points(pixels):
+        whole = pixels // step * step
+        return whole // density if step == density else whole / density
+    return points(min(left, right)), points(min(top, bottom))
 
 
-def cropped(surface, mx, my):
+def cropped(surface, mx, my, density=D.SCALE):
     """A copy of `surface` with mx points off the left and right and my off the top and bottom;
     negative margins pad it with transparent pixels instead."""
-    px, py = mx * D.SCALE, my * D.SCALE
+    px, py = int(round(mx * density)), int(round(my * density))
     w, h = surface.get_width() - 2 * px, surface.get_height() - 2 * py
     out = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     ctx = cairo.Context(out)

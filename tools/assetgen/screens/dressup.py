@@ -45,19 +45,21 @@ BOY_ITEM_PARTS = ("BodyPart3", "leftArm1", "leftArm2", "RightArm1", "RightArm2",
                   "Leftleg2", "Leftleg3", "Rightleg1", "Rightleg2", "Rightleg3")
 
 
-# The code poses the girl at 0.39 at most and the boy at 0.38, so their parts need no more than
-# 0.4 of the zoomed pixels. The parts an item flies to keep theirs: the flying copy of the item's
-# picture is sized by the code.
+# The largest the pictures of the parts and items are ever shown: the code poses the girl at 0.39
+# at most and the boy at 0.38, and grows a flying item copy (made from the item's picture, which
+# keeps its size in points) to 0.35. Drawn at DETAIL of the zoomed pixels (0.8 pixels per point),
+# they still have 2 pixels or more per design point on screen, as sharp as the full pictures on
+# a 1920 x 1280 frame.
+LARGEST_SHOWN = max(GIRL_SCALE, 0.38, 0.35)
 DETAIL = 0.4
-GIRL_FLOWN_PARTS = ("crown", "dress1", "HandBag")
-BOY_FLOWN_PARTS = ("BodyPart3", "Leftleg1", "Leftleg3")
+assert DETAIL >= LARGEST_SHOWN
 
 
 def rigs():
     girl = C.girl(ZOOM, "dressUp/girl", item_frames=True)
     boy = C.boy(ZOOM, "dressUp/boy", item_frames=True)
-    girl.draw_smaller(DETAIL, keep=GIRL_FLOWN_PARTS)
-    boy.draw_smaller(DETAIL, keep=BOY_FLOWN_PARTS)
+    girl.draw_smaller(DETAIL)
+    boy.draw_smaller(DETAIL)
     return girl, boy
 
 
