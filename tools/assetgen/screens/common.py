@@ -119,8 +119,10 @@ def frame():
 
 def photo_placeholder():
     """Stands in for the capture until the game gives "pic" its texture: full-screen size, so the
-    frame looks right even if shown early."""
-    pic = D.Picture(960, 640)
+    frame looks right even if shown early. The frame waits off screen until a capture has
+    arrived, so the placeholder is never really seen: a quarter of the pixels per point keeps
+    the scene from holding a whole screen of pixels (9 MiB) for it."""
+    pic = D.Picture(960, 640, density=0.5)
     ctx = pic.ctx
     D.gradient_background(ctx, 960, 640, P.lighter(P.SKY, 0.4), P.lighter(P.PINK, 0.5))
     I.draw_glyph(ctx, I.CAMERA, 480, 320, 90, P.lighter(P.SKY, 0.2))
