@@ -1,6 +1,7 @@
 // Picture files as the SDL loader reads them: the size a PNG claims is checked before anything is
 // decoded, many pictures decoding at once all reach the screen, and a picture whose pixels turn out
 // unreadable is reported once and draws as nothing. Every case with pixels runs on both back ends.
+#include "PngChunks.h"
 #include "PlatformTestSupport.h"
 
 #include <engine/Scene.h>
@@ -12,26 +13,12 @@
 using namespace engine;
 using namespace platform_test;
 
+using pngtest::bigEndian;
+using pngtest::chunk;
+
 namespace {
 
 constexpr Rgb kGrey{100, 100, 100};
-
-std::uint32_t crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xffffffffu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::string bigEndian(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    return bigEndian(std::uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
-}
 
 /// A PNG made by hand: a well-formed header claiming `w` x `h` RGBA pixels, then `pixelData` as
 /// its only (compressed) data chunk.

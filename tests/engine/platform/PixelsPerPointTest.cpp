@@ -1,6 +1,7 @@
 // Pictures that say how many pixels they carry per design point: a text chunk before the pixel
 // data sets it, anything else leaves the content scale, and a sprite measures and draws at its
 // size in points whatever its pixels.
+#include "PngChunks.h"
 #include "PlatformTestSupport.h"
 
 #include <engine/Scene.h>
@@ -13,26 +14,14 @@
 using namespace engine;
 using namespace platform_test;
 
+using pngtest::bigEndian;
+using pngtest::chunk;
+
 namespace {
 
 constexpr Rgb kTeal{20, 160, 150};
 // Signature and header chunk: where the header pass starts looking for other chunks.
 constexpr std::size_t kAfterHeader = 8 + 25;
-
-std::uint32_t crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xffffffffu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::string bigEndian(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
-
-std::string chunk(const std::string& type, const std::string& data) {
-    return bigEndian(std::uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
-}
 
 std::string textChunk(const std::string& keyword, const std::string& value) {
     return chunk("tEXt", keyword + std::string(1, '\0') + value);
