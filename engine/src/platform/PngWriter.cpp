@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -16,7 +17,7 @@ namespace {
 // One deflate stream is the whole cost of a frame's file, so the rows are cut into strips
 // deflated side by side; a strip smaller than this is not worth a thread.
 constexpr int kMinRowsPerStrip = 64;
-constexpr unsigned kMaxStrips = 4;
+constexpr unsigned kMaxStrips = 8;
 constexpr std::uint8_t kSubFilter = 1;
 constexpr std::size_t kLargestPicture = std::size_t(1) << 28;  // pixels
 
@@ -37,6 +38,7 @@ void appendChunk(std::string& out, const char* type, std::string_view data) {
 struct Strip {
     int firstRow = 0;
     int rowCount = 0;
+    std::vector<Bytef> filtered;
     std::string deflated;
     uLong adler = 0;
     uLong length = 0;  // filtered bytes, for joining the checksums
@@ -46,9 +48,9 @@ struct Strip {
 // "Sub" filtering (each byte less the one a pixel to its left) turns the long runs of one colour
 // in game frames into zeros, which the fastest deflate level packs well; it needs no other row, so
 // strips are independent.
-std::vector<Bytef> filterRows(const PixelRows& rows, int firstRow, int rowCount) {
+void filterRows(const PixelRows& rows, int firstRow, int rowCount, std::vector<Bytef>& filtered) {
     const std::size_t rowBytes = 1 + std::size_t(rows.width) * 3;
-    std::vector<Bytef> filtered(rowBytes * std::size_t(rowCount));
+    filtered.resize(rowBytes * std::size_t(rowCount));
     const int step = rows.bytesPerPixel;
     for (int r = 0; r < rowCount; ++r) {
         const std::uint8_t* src = rows.pixels + std::size_t(firstRow + r) * std::size_t(rows.pitch);
@@ -62,13 +64,13 @@ std::vector<Bytef> filterRows(const PixelRows& rows, int firstRow, int rowCount)
             }
         }
     }
-    return filtered;
 }
 
 // A raw deflate of the strip's rows. All but the last strip end on a byte boundary without ending
 // the stream, so the strips laid end to end are one valid stream.
 void deflateStrip(const PixelRows& rows, Strip& strip, bool last) {
-    std::vector<Bytef> filtered = filterRows(rows, strip.firstRow, strip.rowCount);
+    std::vector<Bytef>& filtered = strip.filtered;
+    filterRows(rows, strip.firstRow, strip.rowCount, filtered);
     strip.length = uLong(filtered.size());
     strip.adler = adler32(adler32(0, nullptr, 0), filtered.data(), uInt(filtered.size()));
 
@@ -85,16 +87,21 @@ void deflateStrip(const PixelRows& rows, Strip& strip, bool last) {
     deflateEnd(&z);
 }
 
-std::vector<Strip> cutIntoStrips(int height) {
+// The strips' buffers are kept from one picture to the next: fresh ones of this size are new
+// mappings each time, and faulting their pages in cost a third of a shot.
+std::mutex keptStripsInUse;
+std::vector<Strip> keptStrips;
+
+void cutIntoStrips(int height, std::vector<Strip>& strips) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const int count = int(std::clamp<unsigned>(unsigned(height / kMinRowsPerStrip), 1u, std::min(cores, kMaxStrips)));
-    std::vector<Strip> strips(static_cast<std::size_t>(count));
+    strips.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Strip& strip = strips[static_cast<std::size_t>(i)];
         strip.firstRow = height * i / count;
         strip.rowCount = height * (i + 1) / count - strip.firstRow;
+        strip.ok = false;
     }
-    return strips;
 }
 
 std::string header(const PixelRows& rows) {
@@ -119,7 +126,11 @@ bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
         why = "picture too large to write";
         return false;
     }
-    std::vector<Strip> strips = cutIntoStrips(rows.height);
+    // Two pictures written at once (never in the game itself) simply do not share the buffers.
+    std::unique_lock<std::mutex> keeping(keptStripsInUse, std::try_to_lock);
+    std::vector<Strip> ownStrips;
+    std::vector<Strip>& strips = keeping.owns_lock() ? keptStrips : ownStrips;
+    cutIntoStrips(rows.height, strips);
     std::vector<std::thread> helpers;
     std::size_t nextOnThisThread = 1;
     try {
