@@ -1,5 +1,7 @@
 #include "DecodePool.h"
 
+#include "OpaquePictures.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -25,9 +27,12 @@ int usableCores() {
 }
 
 // Pixels in a format every renderer takes as it is, so the main thread's upload only copies.
-SDL_Surface* decodeFile(const std::string& path) {
+// Whether they are opaque is judged first: a picture without an alpha channel answers at once,
+// where after widening every pixel would have to be read.
+SDL_Surface* decodeFile(const std::string& path, bool& opaque) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
+    opaque = surfaceIsOpaque(loaded);
     const Uint32 format = loaded->format->format;
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) return loaded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -43,9 +48,11 @@ DecodedPicture::~DecodedPicture() {
 
 void DecodedPicture::run() {
     if (started_.exchange(true)) return;
-    SDL_Surface* surface = decodeFile(path_);
+    bool opaque = false;
+    SDL_Surface* surface = decodeFile(path_, opaque);
     std::lock_guard lock(mutex_);
     surface_ = surface;
+    opaque_ = opaque;
     done_ = true;
     doneSignal_.notify_all();
 }

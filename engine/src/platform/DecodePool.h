@@ -27,6 +27,9 @@ public:
     /// The pixels, ready for a texture (nullptr when the file could not be decoded); waits for a
     /// worker that has started on it. The caller owns the surface.
     SDL_Surface* take();
+    /// Whether every pixel taken is fully opaque (judged on the decoding thread, before the pixels
+    /// are widened to the upload format); valid once `take` has returned.
+    bool isOpaque() const { return opaque_; }
     /// Whether the decoding is over (take would not wait).
     bool isDone();
     /// Decodes unless another thread has already started: workers call it.
@@ -39,6 +42,7 @@ private:
     std::condition_variable doneSignal_;
     bool done_ = false;
     SDL_Surface* surface_ = nullptr;
+    bool opaque_ = false;
 };
 
 class DecodePool {

@@ -12,11 +12,12 @@ namespace engine::platform {
 
 namespace {
 
-// Decoded pixels to a texture of `renderer`, as every picture is drawn.
-SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+// Decoded pixels to a texture of `renderer`, as every picture is drawn; `opaque` says whether
+// every pixel is (see OpaquePictures.h).
+SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) return nullptr;
-    rememberOpacity(texture, surfaceIsOpaque(surface));
+    rememberOpacity(texture, opaque);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pictures are made at twice their size in points: linear filtering keeps them smooth at any
     // window size.
@@ -30,7 +31,7 @@ SDL_Texture* clearTexture(SDL_Renderer* renderer) {
     SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!pixel) return nullptr;
     SDL_FillRect(pixel, nullptr, 0);
-    SDL_Texture* texture = textureFromSurface(renderer, pixel);
+    SDL_Texture* texture = textureFromSurface(renderer, pixel, false);
     SDL_FreeSurface(pixel);
     return texture;
 }
@@ -41,7 +42,7 @@ bool withinLimits(long long w, long long h) {
 
 }  // namespace
 
-SDL_Texture* SdlTextures::upload(SDL_Surface* surface, const std::string& fullPath) {
+SDL_Texture* SdlTextures::upload(SDL_Surface* surface, bool opaque, const std::string& fullPath) {
     if (!renderer_) {
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
@@ -50,7 +51,7 @@ SDL_Texture* SdlTextures::upload(SDL_Surface* surface, const std::string& fullPa
         reportMissing("file", fullPath, "texture");
         return clearTexture(renderer_);
     }
-    SDL_Texture* texture = textureFromSurface(renderer_, surface);
+    SDL_Texture* texture = textureFromSurface(renderer_, surface, opaque);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -86,7 +87,7 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
                 if (surface) SDL_FreeSurface(surface);
                 return nullptr;
             }
-            SDL_Texture* handle = textures->upload(surface, fullPath);
+            SDL_Texture* handle = textures->upload(surface, pixels->isOpaque(), fullPath);
             if (handle) textures->live_.insert(*made);
             return handle;
         },
@@ -104,7 +105,7 @@ Texture* SdlTextures::loadNow(const std::shared_ptr<SdlTextures>& self, const st
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    SDL_Texture* handle = textureFromSurface(self->renderer_, surface);
+    SDL_Texture* handle = textureFromSurface(self->renderer_, surface, surfaceIsOpaque(surface));
     SDL_FreeSurface(surface);
     if (!handle) return nullptr;
     Texture* texture = Texture::createFromHandle(handle, w, h, fullPath, freeing(self, made));

@@ -34,7 +34,7 @@ private:
     static std::function<void(void*)> freeing(const std::shared_ptr<SdlTextures>& self,
                                               std::shared_ptr<const Texture*> made);
     // Decoded pixels (owned, nullptr when undecodable) to a texture of this renderer.
-    SDL_Texture* upload(SDL_Surface* surface, const std::string& fullPath);
+    SDL_Texture* upload(SDL_Surface* surface, bool opaque, const std::string& fullPath);
 
     SDL_Renderer* renderer_;
     std::unordered_set<const Texture*> live_;
