@@ -2,6 +2,7 @@
 #include <engine/SettingsText.h>
 #include <engine/Log.h>
 #include <engine/Trace.h>
+#include <engine/WholeFile.h>
 
 #include <jansson.h>
 
@@ -22,12 +23,6 @@ using Values = std::map<std::string, SettingsValue>;
 std::string fileName(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // false when the file could not be read (missing or not).
@@ -128,28 +123,6 @@ std::string toJson(const Values& values) {
     return text + "\n";
 }
 
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The rename is only durable once the folder's entry is; some file systems cannot sync a folder,
-// which is no reason to call the store failed.
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 const char* typeName(const std::variant<bool, int, std::string>& v) {
     static const char* const names[] = {"bool", "int", "string"};
     return names[v.index()];
@@ -171,7 +144,9 @@ void Settings::open(const std::string& filePath) {
         return;
     }
     // A temporary file left by a store that was cut short never became the settings; drop it.
+    // (Earlier versions of the game named theirs ".tmp"; the store's own is written over anyway.)
     ::unlink((filePath + ".tmp").c_str());
+    ::unlink(temporaryNameFor(filePath).c_str());
     LoadedFile loaded = loadFile(filePath);
     {
         std::lock_guard lock(mutex_);
@@ -306,39 +281,14 @@ void Settings::writerLoop() {
 }
 
 bool Settings::storeFile(const std::map<std::string, Value>& snapshot) {
-    const std::string tmp = path_ + ".tmp";
-    const std::string text = toJson(snapshot);
-    const char* step = "create";
-    bool ok = false;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        step = "write";
-        if (writeAll(fd, text)) {
-            step = "flush";
-            if (::fsync(fd) == 0) ok = true;
-        }
-        int error = errno;
-        if (::close(fd) != 0 && ok) {
-            step = "close";
-            ok = false;
-        } else {
-            errno = error;
-        }
-        if (ok) {
-            step = "rename";
-            ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
-        }
-    }
-    if (ok) {
-        syncFolder(folderOf(path_));
+    std::string why;
+    if (replaceWholeFile(path_, toJson(snapshot), why)) {
         if (failing_) logLine("settings", "%s stored again", fileName(path_).c_str());
         return true;
     }
-    int error = errno;
-    if (fd >= 0) ::unlink(tmp.c_str());  // a half-written temporary file only takes up room
     if (!failing_)
-        logLine("settings", "cannot store %s (%s failed: %s); keeping the values in memory",
-                fileName(path_).c_str(), step, std::strerror(error));
+        logLine("settings", "cannot store %s (%s); keeping the values in memory", fileName(path_).c_str(),
+                why.c_str());
     return false;
 }
 
