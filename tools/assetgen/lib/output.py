@@ -65,8 +65,7 @@ class AssetTree:
         size, density = (pic.width, pic.height), pic.density
         if whole or name.startswith(WHOLE_FOLDERS):
             return self._store(name, pic.surface, size, 0, 0, density)
-        found = T.alpha_margins(pic.surface)
-        margins = None if found is None else T.symmetric_margins(pic.surface, density)
+        margins = T.symmetric_margins(pic.surface, density)
         frame = getattr(pic, "frame", None)
         if frame is None:
             mx, my = margins or (0, 0)

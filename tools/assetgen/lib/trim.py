@@ -46,10 +46,10 @@ def _step(density):
 
 def symmetric_margins(surface, density=D.SCALE):
     """(mx, my) in points: the air that can go from both left and right, and from both top and
-    bottom, in whole steps of `_step(density)` pixels."""
+    bottom, in whole steps of `_step(density)` pixels; None when the surface holds no ink."""
     found = alpha_margins(surface)
     if found is None:
-        return 0, 0
+        return None
     left, top, right, bottom = found
     step = _step(density)
 
