@@ -88,7 +88,10 @@ void deflateStrip(const PixelRows& rows, Strip& strip, bool last) {
 }
 
 // The strips' buffers are kept from one picture to the next: fresh ones of this size are new
-// mappings each time, and faulting their pages in cost a third of a shot.
+// mappings each time, and faulting their pages in cost a third of a shot. Only for frames up to
+// this size, which come one after another; a photo is rare and four times larger, and keeping its
+// buffers would hold some 15 MiB for the rest of the run.
+constexpr std::size_t kLargestKeptPicture = std::size_t(1) << 20;  // pixels
 std::mutex keptStripsInUse;
 std::vector<Strip> keptStrips;
 
@@ -127,7 +130,8 @@ bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
         return false;
     }
     // Two pictures written at once (never in the game itself) simply do not share the buffers.
-    std::unique_lock<std::mutex> keeping(keptStripsInUse, std::try_to_lock);
+    std::unique_lock<std::mutex> keeping(keptStripsInUse, std::defer_lock);
+    if (std::size_t(rows.width) * std::size_t(rows.height) <= kLargestKeptPicture) (void)keeping.try_lock();
     std::vector<Strip> ownStrips;
     std::vector<Strip>& strips = keeping.owns_lock() ? keptStrips : ownStrips;
     cutIntoStrips(rows.height, strips);
