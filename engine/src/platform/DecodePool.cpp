@@ -1,5 +1,6 @@
 #include "DecodePool.h"
 
+#include "InkOutline.h"
 #include "OpaquePictures.h"
 
 #include <SDL_image.h>
@@ -50,9 +51,11 @@ void DecodedPicture::run() {
     if (started_.exchange(true)) return;
     bool opaque = false;
     SDL_Surface* surface = decodeFile(path_, opaque);
+    std::vector<SDL_FPoint> outline = opaque ? std::vector<SDL_FPoint>{} : inkOutline(surface);
     std::lock_guard lock(mutex_);
     surface_ = surface;
     opaque_ = opaque;
+    outline_ = std::move(outline);
     done_ = true;
     doneSignal_.notify_all();
 }

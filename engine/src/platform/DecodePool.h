@@ -30,6 +30,9 @@ public:
     /// Whether every pixel taken is fully opaque (judged on the decoding thread, before the pixels
     /// are widened to the upload format); valid once `take` has returned.
     bool isOpaque() const { return opaque_; }
+    /// The outline of its ink (InkOutline.h), found on the decoding thread too; valid once `take`
+    /// has returned.
+    const std::vector<SDL_FPoint>& outline() const { return outline_; }
     /// Whether the decoding is over (take would not wait).
     bool isDone();
     /// Decodes unless another thread has already started: workers call it.
@@ -43,6 +46,7 @@ private:
     bool done_ = false;
     SDL_Surface* surface_ = nullptr;
     bool opaque_ = false;
+    std::vector<SDL_FPoint> outline_;
 };
 
 class DecodePool {

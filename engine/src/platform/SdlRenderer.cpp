@@ -7,6 +7,8 @@
 #include <engine/Log.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine::platform {
@@ -32,7 +34,12 @@ float unit(float f) { return std::clamp(f, 0.0f, 1.0f); }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlTextures> textures, bool presents)
-    : renderer_(renderer), textures_(std::move(textures)), presents_(presents) {}
+    : renderer_(renderer), textures_(std::move(textures)), presents_(presents), backdrops_(renderer) {
+    // SDL's software renderer fills the triangles of a fan a little differently from those of the
+    // quad it stands for; it blends on the processor anyway, where clear margins cost little.
+    SDL_RendererInfo info;
+    drawsOutlines_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     if (keptFrame_) SDL_FreeSurface(keptFrame_);
@@ -53,8 +60,17 @@ void SdlRenderer::beginFrame(Color3B clear) {
     scaleX_ = design.width > 0 ? out.width / design.width : 1;
     scaleY_ = design.height > 0 ? out.height / design.height : 1;
     designHeight_ = design.height;
+    outputArea_ = out.width * out.height;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+SDL_Vertex SdlRenderer::outputVertex(const Vertex& v) const {
+    SDL_Vertex out;
+    out.position = {v.x * scaleX_, (designHeight_ - v.y) * scaleY_};
+    out.color = {v.r, v.g, v.b, v.a};
+    out.tex_coord = {unit(v.u), unit(v.v)};
+    return out;
 }
 
 SDL_Texture* SdlRenderer::usableTexture(Texture* texture) {
@@ -88,21 +104,18 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         }
     }
     const SDL_BlendMode mode = sdlBlend(blend, sdlTexture, vertices, vertexCount);
-    if (sdlTexture != batchTexture_ || mode != batchBlend_) {
-        flush();
-        batchTexture_ = sdlTexture;
-        batchBlend_ = mode;
+    if (mode == SDL_BLENDMODE_NONE && sdlTexture && vertexCount == 4 && indexed && indexCount == 6 &&
+        drawnFromStillCopy(sdlTexture, vertices, indices)) {
+        return;
     }
+    if (drawsOutlines_ && mode != SDL_BLENDMODE_NONE && sdlTexture && vertexCount == 4 && indexed && indexCount == 6) {
+        const std::vector<SDL_FPoint>* outline = textures_->outlineOf(texture);
+        if (outline && drawnAlongOutline(sdlTexture, mode, vertices, *outline)) return;
+    }
+    gatherFor(sdlTexture, mode);
 
     const int base = int(batchVertices_.size());
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        SDL_Vertex out;
-        out.position = {v.x * scaleX_, (designHeight_ - v.y) * scaleY_};
-        out.color = {v.r, v.g, v.b, v.a};
-        out.tex_coord = {unit(v.u), unit(v.v)};
-        batchVertices_.push_back(out);
-    }
+    for (int i = 0; i < vertexCount; ++i) batchVertices_.push_back(outputVertex(vertices[i]));
     if (indexed) {
         for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
     } else {
@@ -110,6 +123,67 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
             batchIndices_.insert(batchIndices_.end(), {base + i, base + i + 1, base + i + 2});
         }
     }
+}
+
+void SdlRenderer::gatherFor(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (texture != batchTexture_ || mode != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = mode;
+    }
+}
+
+bool SdlRenderer::drawnAlongOutline(SDL_Texture* texture, SDL_BlendMode mode, const Vertex* vertices,
+                                    const std::vector<SDL_FPoint>& outline) {
+    // The quad's corners by where they are in the picture: the whole picture, turned or flipped
+    // any way, on a parallelogram, in one colour.
+    const SDL_Vertex* corner[2][2] = {};
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = outputVertex(vertices[i]);
+        const SDL_FPoint t = quad[i].tex_coord;
+        if ((t.x != 0 && t.x != 1) || (t.y != 0 && t.y != 1)) return false;
+        if (std::memcmp(&quad[i].color, &quad[0].color, sizeof quad[i].color) != 0) return false;
+        corner[int(t.x)][int(t.y)] = &quad[i];
+    }
+    if (!corner[0][0] || !corner[1][0] || !corner[0][1] || !corner[1][1]) return false;
+    const SDL_FPoint o = corner[0][0]->position, across = corner[1][0]->position, down = corner[0][1]->position;
+    const SDL_FPoint ax{across.x - o.x, across.y - o.y}, dn{down.x - o.x, down.y - o.y};
+    const SDL_FPoint far = corner[1][1]->position;
+    if (std::abs(o.x + ax.x + dn.x - far.x) > 0.01f || std::abs(o.y + ax.y + dn.y - far.y) > 0.01f) return false;
+
+    gatherFor(texture, mode);
+    const int base = int(batchVertices_.size());
+    for (const SDL_FPoint& t : outline) {
+        SDL_Vertex v;
+        v.position = {o.x + t.x * ax.x + t.y * dn.x, o.y + t.x * ax.y + t.y * dn.y};
+        v.color = quad[0].color;
+        v.tex_coord = t;
+        batchVertices_.push_back(v);
+    }
+    for (int i = 1; i + 1 < int(outline.size()); ++i) batchIndices_.insert(batchIndices_.end(), {base, base + i, base + i + 1});
+    return true;
+}
+
+bool SdlRenderer::drawnFromStillCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices) {
+    StillBackdrops::Quad quad;
+    for (int i = 0; i < 4; ++i) quad[std::size_t(i)] = outputVertex(vertices[i]);
+    // A backdrop fills much of the screen; smaller pictures are not worth a copy.
+    if (!isUprightRectangle(quad, outputArea_ / 4)) return false;
+    // Its two triangles must each cover half of it, so that together they cover it once.
+    auto area = [&](const int* corner) {
+        const SDL_FPoint p = quad[std::size_t(corner[0])].position, q = quad[std::size_t(corner[1])].position,
+                         r = quad[std::size_t(corner[2])].position;
+        return std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    };
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : quad) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    const float half = (maxX - minX) * (maxY - minY) / 2;
+    if (std::abs(area(indices) - half) > 0.5f || std::abs(area(indices + 3) - half) > 0.5f) return false;
+    return backdrops_.draw(texture, quad, textures_->freedCount(), [this] { flush(); });
 }
 
 void SdlRenderer::flush() {
@@ -144,6 +218,7 @@ void SdlRenderer::fillRect(const Rect& r, Color3B color, std::uint8_t opacity) {
 
 void SdlRenderer::endFrame() {
     flush();
+    backdrops_.endFrame();
     if (!presents_) {
         SDL_RenderFlush(renderer_);
         return;

@@ -1,10 +1,12 @@
 #pragma once
 // The renderer over an SDL_Renderer. Design points are mapped to output pixels with x and y
 // stretched independently and y flipped. Opaque pictures at full opacity are drawn without
-// blending. Consecutive triangles with the same picture and blend are gathered and sent to SDL
+// blending, and a large one that stays put is put down from a copy (StillBackdrops.h); a picture with clear margins is drawn
+// over its ink outline only (InkOutline.h). Consecutive triangles with the same picture and blend are gathered and sent to SDL
 // as one geometry call: SDL makes one GL draw per call, and a scene is mostly runs of the same
 // texture (particles, item grids), so this keeps draw order and cuts the calls.
 #include "SdlTextures.h"
+#include "StillBackdrops.h"
 
 #include <engine/Renderer.h>
 
@@ -38,12 +40,24 @@ public:
 
 private:
     SDL_Texture* usableTexture(Texture* texture);
+    /// A vertex in design points as SDL draws it, in output pixels.
+    SDL_Vertex outputVertex(const Vertex& v) const;
     SDL_Surface* readFrame() const;
+    /// The gathered triangles go first unless they share `texture` and `mode`.
+    void gatherFor(SDL_Texture* texture, SDL_BlendMode mode);
+    /// Gathers a quad of a whole picture as a fan over its ink outline; whether it could.
+    bool drawnAlongOutline(SDL_Texture* texture, SDL_BlendMode mode, const Vertex* vertices,
+                           const std::vector<SDL_FPoint>& outline);
+    /// Puts down an opaque quad from its still copy when it has one; whether it did.
+    bool drawnFromStillCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<SdlTextures> textures_;
     bool presents_;
+    bool drawsOutlines_ = false;
     float scaleX_ = 1, scaleY_ = 1, designHeight_ = 640;
+    float outputArea_ = 0;
+    StillBackdrops backdrops_;
 
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;

@@ -63,6 +63,8 @@ std::function<void(void*)> SdlTextures::freeing(const std::shared_ptr<SdlTexture
         auto textures = owner.lock();
         if (!textures || !textures->renderer_) return;  // went with its renderer
         textures->live_.erase(*made);
+        textures->outlines_.erase(*made);
+        ++textures->freed_;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
     };
 }
@@ -88,7 +90,10 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
                 return nullptr;
             }
             SDL_Texture* handle = textures->upload(surface, pixels->isOpaque(), fullPath);
-            if (handle) textures->live_.insert(*made);
+            if (handle) {
+                textures->live_.insert(*made);
+                if (!pixels->outline().empty()) textures->outlines_[*made] = pixels->outline();
+            }
             return handle;
         },
         [pixels] { return pixels->isDone(); }, freeing(self, made), size->pixelsPerPoint);

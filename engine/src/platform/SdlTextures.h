@@ -6,10 +6,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine::platform {
 
@@ -19,8 +22,21 @@ public:
     /// Whether `texture` is a live texture of this renderer. Engine textures are asked, not SDL
     /// handles: a new renderer may hand out the address of a texture that died with the old one.
     bool owns(const Texture* texture) const { return renderer_ && live_.count(texture) != 0; }
+    /// How many of its textures have been freed so far: a drawing keyed on a texture's address
+    /// holds only while this stays the same.
+    std::uint64_t freedCount() const { return freed_; }
+    /// The outline of `texture`'s ink in texture coordinates (InkOutline.h); empty when it is
+    /// drawn as its whole rectangle.
+    const std::vector<SDL_FPoint>* outlineOf(const Texture* texture) const {
+        auto found = outlines_.find(texture);
+        return found == outlines_.end() ? nullptr : &found->second;
+    }
     /// The renderer is going away: its textures die with it.
-    void close() { renderer_ = nullptr; live_.clear(); }
+    void close() {
+        renderer_ = nullptr;
+        live_.clear();
+        outlines_.clear();
+    }
 
     /// Loads a picture file into a texture of this renderer; nullptr when it can't be read, claims
     /// more than kMaxPictureSide pixels a side (the texture cache reports both) or the renderer is
@@ -38,6 +54,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_set<const Texture*> live_;
+    std::uint64_t freed_ = 0;
+    std::unordered_map<const Texture*, std::vector<SDL_FPoint>> outlines_;
 };
 
 /// Makes `textures` the loader of the texture cache, dropping what the cache held from before.

@@ -5,6 +5,7 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,107 @@ TEST_P(RendererPixels, PicturesOfAClosedViewAreSkippedNotTouched) {
     EXPECT_PRED2(closeTo, shot->at(200, 320), kBlack);
     EXPECT_PRED2(closeTo, shot->at(700, 320), kRed);
     EXPECT_EQ(linesContaining("belongs to another view"), 1u) << "told once, not every frame";
+}
+
+// A picture full of detail, so that a pixel sampled from the wrong place shows.
+std::string detailedPng(const std::string& path, int shade) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            row[x * 3] = Uint8(x * 4), row[x * 3 + 1] = Uint8(y * 5), row[x * 3 + 2] = Uint8(((x ^ y) * 8 + shade) & 255);
+        }
+    }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+/// How many of the sampled pixels of `a` and `b` differ by more than rounding.
+int pixelsApart(const Picture& a, const Picture& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); y += 3) {
+        for (int x = 0; x < a.width(); x += 3) apart += !closeTo(a.at(x, y), b.at(x, y));
+    }
+    return apart;
+}
+
+// A still background is put down from a copy after its second frame; what shows must not change:
+// not when the copy is made, not while it is used, not when the picture moves on, and not when
+// another picture takes the freed one's place.
+TEST_P(RendererPixels, AStillBackgroundLooksTheSameFromItsCopy) {
+    Scene* scene = openScene({1440, 960});  // 1.5 pixels a point: every pixel is filtered
+    ASSERT_NE(scene, nullptr);
+    Sprite* bg = addSprite(scene, detailedPng(scratch.file("detail.png"), 0), {480.3f, 300.2f}, 16);
+    bg->setScaleY(13.7f);  // squeezed, as under a banner
+
+    auto straight = frame();
+    auto copyMade = frame();
+    auto fromCopy = frame();
+    EXPECT_EQ(pixelsApart(*straight, *copyMade), 0);
+    EXPECT_EQ(pixelsApart(*straight, *fromCopy), 0);
+
+    // Moved by a fraction of a pixel: drawn straight again, where it now is.
+    bg->setPosition({481.1f, 300.2f});
+    auto moved = frame();
+    EXPECT_GT(pixelsApart(*fromCopy, *moved), 0);
+    auto movedFromCopy = [&] { frame(); return frame(); }();
+    EXPECT_EQ(pixelsApart(*moved, *movedFromCopy), 0);
+
+    // Another picture in its place, perhaps at the freed texture's address.
+    bg->removeFromParent();
+    autoreleasePool::drain();
+    TextureCache::instance().removeAll();
+    Sprite* other = addSprite(scene, detailedPng(scratch.file("other.png"), 128), {481.1f, 300.2f}, 16);
+    other->setScaleY(13.7f);
+    auto replaced = frame();
+    EXPECT_GT(pixelsApart(*movedFromCopy, *replaced), 0);
+    auto replacedFromCopy = [&] { frame(); return frame(); }();
+    EXPECT_EQ(pixelsApart(*replaced, *replacedFromCopy), 0);
+}
+
+// A picture of a disc on clear margins; `markCorners` adds a barely visible dot in each corner,
+// so that its ink reaches the whole rectangle and it is drawn as a plain quad.
+std::string discPng(const std::string& path, bool markCorners) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 200, 90, 0));
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint32*>(static_cast<void*>(static_cast<Uint8*>(s->pixels) + y * s->pitch));
+        for (int x = 0; x < s->w; ++x) {
+            const float d = std::hypot(x + 0.5f - 48, y + 0.5f - 32);
+            if (d < 26) row[x] = SDL_MapRGBA(s->format, Uint8(x * 2), Uint8(255 - y * 3), 90, Uint8(d < 24 ? 255 : 120));
+        }
+        if (markCorners && (y == 0 || y == s->h - 1)) row[0] = row[s->w - 1] = SDL_MapRGBA(s->format, 0, 0, 0, 1);
+    }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// A picture with clear margins is drawn over its ink only: turned, scaled and flipped over
+// detail, it must look as it does drawn as a whole quad.
+TEST_P(RendererPixels, APictureDrawnOverItsInkLooksAsDrawnWhole) {
+    const std::string clearMargins = discPng(scratch.file("disc.png"), false);
+    const std::string markedCorners = discPng(scratch.file("marked.png"), true);
+    std::unique_ptr<Picture> shots[2];
+    for (int i = 0; i < 2; ++i) {
+        Scene* scene = openScene({1440, 960});
+        ASSERT_NE(scene, nullptr);
+        Sprite* bg = addSprite(scene, detailedPng(scratch.file("detail.png"), 0), {480, 320}, 16);
+        bg->setScaleY(13.4f);
+        for (int k = 0; k < 3; ++k) {
+            Sprite* disc = addSprite(scene, i == 0 ? clearMargins : markedCorners, {200.0f + 280 * k, 330}, 1.37f + k);
+            disc->setRotation(30.0f * k - 17);
+            disc->setFlippedX(k == 1);
+            disc->setOpacity(k == 2 ? 160 : 255);
+        }
+        shots[i] = frame();
+        Director::instance().reset();
+        autoreleasePool::drain();
+        destroyCurrentView();
+        TextureCache::instance().removeAll();
+    }
+    EXPECT_EQ(pixelsApart(*shots[0], *shots[1]), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererPixels, ::testing::Values(false, true),
