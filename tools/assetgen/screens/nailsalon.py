@@ -114,15 +114,6 @@ def background():
     ctx.set_line_width(3)
     ctx.stroke()
     ctx.set_dash([])
-    # A towel, three polish bottles and a file at the far end of the table, out of the way.
-    for i, c in enumerate((ITEMS.COLOURS[0], ITEMS.COLOURS[9], ITEMS.COLOURS[5])):
-        x = 300 + i * 40
-        D.rounded_rect(ctx, x - 14, 96, 28, 46, 10)
-        D.fill_outlined(ctx, c, outline=2.4)
-        D.rounded_rect(ctx, x - 7, 72, 14, 26, 4)
-        D.fill_outlined(ctx, P.mix(LINE, P.WHITE, 0.45), outline=2.4)
-    D.rounded_rect(ctx, 430, 118, 140, 14, 7)
-    D.fill_outlined(ctx, P.lighter(P.PEACH, 0.1), outline=2.4)
     return pic
 
 

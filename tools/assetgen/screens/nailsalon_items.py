@@ -390,7 +390,7 @@ METALS = (P.hex_rgb("#ffd36b"), P.hex_rgb("#e6e9f2"), P.hex_rgb("#f6b8a8"))
 GEMS = (P.PINK, P.SKY, P.MINT, P.LAVENDER, P.hex_rgb("#e8485c"), P.WHITE,
         P.hex_rgb("#45c4c0"), P.hex_rgb("#ffc04d"), P.hex_rgb("#a05fd6"), P.BLUSH,
         P.hex_rgb("#8cc8ff"), P.hex_rgb("#7fdcae"))
-RING = (76, 40)    # on a finger, across it
+RING = (68, 36)    # on a finger, across it: no wider than the gap to the next finger's ring
 
 
 def _ring(ctx, k, w, h, outline):
