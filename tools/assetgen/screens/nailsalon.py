@@ -219,16 +219,16 @@ def hint_ring(w, h):
     pic = D.Picture(w, h)
     ctx = pic.ctx
     D.ellipse(ctx, w / 2, h / 2, w / 2 - 4, h / 2 - 4)
-    D.rgba(ctx, P.WHITE, 0.25)
+    D.rgba(ctx, P.WHITE, 0.22)
     ctx.fill_preserve()
-    D.rgba(ctx, P.WHITE, 0.95)
-    ctx.set_line_width(3.2)
-    ctx.set_dash([7, 6])
+    D.rgba(ctx, P.WHITE, 0.9)
+    ctx.set_line_width(5)
     ctx.stroke_preserve()
-    ctx.set_dash([])
-    D.rgba(ctx, P.PINK, 0.5)
-    ctx.set_line_width(1.2)
+    D.rgba(ctx, P.BLUSH, 0.95)
+    ctx.set_line_width(2.6)
+    ctx.set_dash([7, 6])
     ctx.stroke()
+    ctx.set_dash([])
     return pic
 
 
