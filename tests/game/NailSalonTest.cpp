@@ -10,6 +10,7 @@
 #include <engine/Director.h>
 #include <engine/Layout.h>
 #include <engine/Particles.h>
+#include <engine/Ref.h>
 #include <engine/Settings.h>
 #include <engine/Sprite.h>
 
@@ -209,6 +210,7 @@ TEST_F(NailSalonStyle, AStyleFliesToTheCardAndRestylesEveryNailKeepingItsPaint) 
         if (child->getLocalZOrder() == 5 && child->imageName() == "NailSalon/Appleditem1/6.png")
             flying = static_cast<engine::Sprite*>(child);
     ASSERT_NE(flying, nullptr);
+    const engine::RefPtr<engine::Sprite> held(flying);  // to see it gone from the layer after landing
     EXPECT_EQ(flying->getPosition(), at);
     EXPECT_FLOAT_EQ(flying->getScale(), 0.5f);
     EXPECT_TRUE(everyNailPictureIs(0, {0, 0, 0, 0, 0})) << "not before it lands";
