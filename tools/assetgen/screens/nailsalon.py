@@ -19,6 +19,7 @@ from lib import icons as I
 from lib import layout as L
 from lib import palette as P
 from lib import sound as S
+from lib import trim as T
 from lib import voice as V
 
 from . import dressup_art as DA
@@ -214,6 +215,23 @@ def hand():
     return pic
 
 
+def cropped_to_ink(pic):
+    """`pic` (drawn in design space) cut down to its ink, and the design point its centre is at:
+    the hand fills only part of the screen, and off centre."""
+    left, top, right, bottom = T.alpha_margins(pic.surface)
+    d = pic.density
+    x0, y0 = left // d, top // d
+    x1, y1 = pic.width - right // d, pic.height - bottom // d
+    w, h = int(x1 - x0) // 2 * 2 + 2, int(y1 - y0) // 2 * 2 + 2
+    out = D.Picture(w, h, d)
+    out.ctx.save()
+    out.ctx.identity_matrix()   # the surfaces' own pixels
+    out.ctx.set_source_surface(pic.surface, -x0 * d, -y0 * d)
+    out.ctx.paint()
+    out.ctx.restore()
+    return out, (x0 + w / 2.0, H_ - (y0 + h / 2.0))
+
+
 def hint_ring(w, h):
     """A dashed glowing ring that says "here"."""
     pic = D.Picture(w, h)
@@ -301,10 +319,9 @@ def category_button(i):
     if i == 0:
         ITEMS.draw_nail(ctx, 26, 36, 4, P.WHITE, outline=2.2)
     elif i == 1:
-        thumb = ITEMS.bottle_thumbnail(ITEMS.COLOURS[0])
         ctx.scale(0.48, 0.48)
         ctx.translate(-ITEMS.THUMB / 2, -ITEMS.THUMB / 2)
-        _paint_picture(ctx, thumb)
+        ITEMS.draw_bottle(ctx, ITEMS.COLOURS[0])
     elif i == 2:
         ITEMS._sticker(ctx, 0, 20, 2.2)
     elif i == 3:
@@ -315,21 +332,12 @@ def category_button(i):
     return pic
 
 
-def _paint_picture(ctx, pic):
-    """Another picture drawn into `ctx` at its size in points."""
-    ctx.save()
-    ctx.scale(1.0 / pic.density, 1.0 / pic.density)
-    ctx.set_source_surface(pic.surface, 0, 0)
-    ctx.paint()
-    ctx.restore()
-
-
 # ----- the layout -----
 
-def scene():
+def scene(hand_at):
     root = L.Node(name="NailSalon", size=(W_, H_), anchor=(0.5, 0.5))
     root.add(L.sprite("bg", "NailSalon/bg.png", (W_ / 2, H_ / 2)))
-    root.add(L.sprite("hand", "NailSalon/hand.png", (W_ / 2, H_ / 2), z=1))
+    root.add(L.sprite("hand", "NailSalon/hand.png", hand_at, z=1))
     for k in range(5):
         (x, y), angle = nail_at(k)
         root.add(L.sprite("NailPolish%d" % k, "NailSalon/NailColor/1/Finger%d/1.png" % (k + 1), (x, y),
@@ -404,7 +412,8 @@ def scene_timeline():
 
 def build(tree):
     tree.picture(FOLDER + "bg.png", background(), whole=True)
-    tree.picture(FOLDER + "hand.png", hand())
+    hand_pic, hand_at = cropped_to_ink(hand())
+    tree.picture(FOLDER + "hand.png", hand_pic)
     tree.picture(FOLDER + "brush.png", brush(), whole=True)
     tree.picture(FOLDER + "buttonBar.png", button_bar(), whole=True)
     tree.picture(FOLDER + "grid.png", grid_panel(), whole=True)
@@ -429,7 +438,7 @@ def build(tree):
     card.ctx.stroke()
     tree.picture(FOLDER + "cardBack.png", card, whole=True)
     write_items(tree)
-    tree.layout("Armatures/NailSalon.csb", scene(), scene_timeline())
+    tree.layout("Armatures/NailSalon.csb", scene(hand_at), scene_timeline())
 
 
 def _framed(pic, key):
@@ -438,19 +447,19 @@ def _framed(pic, key):
 
 
 def write_items(tree):
-    # The drop places and drag images keep their boxes whole: the code compares them.
+    # The drop places and drag images keep their boxes whole: the code compares them. The
+    # thumbnails lose their air: only their centres need to stay on the slots.
     for s in range(ITEMS.ITEMS):
         n = s + 1
         tree.picture(FOLDER + "Appleditem1/%d.png" % n, ITEMS.style_card(s), whole=True)
-        tree.picture(FOLDER + "Appleditem1/Small/%d.png" % n, ITEMS.style_thumbnail(s), whole=True)
-        tree.picture(FOLDER + "Appleditem2/Small/%d.png" % n, ITEMS.bottle_thumbnail(ITEMS.COLOURS[s]),
-                     whole=True)
+        tree.picture(FOLDER + "Appleditem1/Small/%d.png" % n, ITEMS.style_thumbnail(s))
+        tree.picture(FOLDER + "Appleditem2/Small/%d.png" % n, ITEMS.bottle_thumbnail(ITEMS.COLOURS[s]))
         tree.picture(FOLDER + "Appleditem3/%d.png" % n, ITEMS.sticker_picture(s), whole=True)
-        tree.picture(FOLDER + "Appleditem3/Small/%d.png" % n, ITEMS.sticker_thumbnail(s), whole=True)
+        tree.picture(FOLDER + "Appleditem3/Small/%d.png" % n, ITEMS.sticker_thumbnail(s))
         tree.picture(FOLDER + "Appleditem4/%d.png" % n, ITEMS.ring_picture(s), whole=True)
-        tree.picture(FOLDER + "Appleditem4/Small/%d.png" % n, ITEMS.ring_thumbnail(s), whole=True)
+        tree.picture(FOLDER + "Appleditem4/Small/%d.png" % n, ITEMS.ring_thumbnail(s))
         tree.picture(FOLDER + "Appleditem5/%d.png" % n, ITEMS.bracelet_picture(s), whole=True)
-        tree.picture(FOLDER + "Appleditem5/Small/%d.png" % n, ITEMS.bracelet_thumbnail(s), whole=True)
+        tree.picture(FOLDER + "Appleditem5/Small/%d.png" % n, ITEMS.bracelet_thumbnail(s))
     # The nails cover the bare nails box for box: whole, in their finger's frame.
     for style in range(ITEMS.ITEMS):
         for k in range(5):

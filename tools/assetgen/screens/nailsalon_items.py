@@ -231,6 +231,9 @@ def nail_picture(size, style, colour):
 # ----- cards and thumbnails -----
 
 THUMB = 100          # a thumbnail's square in the grid
+# Thumbnails are never shown larger than their size in points: 1.5 pixels a point stays sharp in
+# the 1440 x 960 window and keeps the 60 of them, all decoded when the scene is built, light.
+THUMB_DENSITY = 1.5
 CARD = (116, 136)    # the style card above the hand
 
 
@@ -252,7 +255,7 @@ def style_card(style):
 
 
 def style_thumbnail(style):
-    pic = D.Picture(THUMB, THUMB)
+    pic = D.Picture(THUMB, THUMB, THUMB_DENSITY)
     ctx = pic.ctx
     ctx.translate(THUMB / 2, THUMB / 2)
     draw_nail(ctx, 52, 74, style, SHOWCASE, outline=2.6)
@@ -260,9 +263,13 @@ def style_thumbnail(style):
 
 
 def bottle_thumbnail(colour):
-    """A polish bottle: a round glass with its colour and a tall cap."""
-    pic = D.Picture(THUMB, THUMB)
-    ctx = pic.ctx
+    pic = D.Picture(THUMB, THUMB, THUMB_DENSITY)
+    draw_bottle(pic.ctx, colour)
+    return pic
+
+
+def draw_bottle(ctx, colour):
+    """A polish bottle in a THUMB-point square: a round glass with its colour and a tall cap."""
     D.rounded_rect(ctx, 38, 8, 24, 36, 6)
     D.fill_outlined(ctx, D.linear(38, 0, 62, 0, [(0, P.mix(LINE, P.WHITE, 0.35)), (0.4, P.mix(LINE, P.WHITE, 0.6)),
                                                   (1, P.mix(LINE, P.WHITE, 0.3))]), outline=2.4)
@@ -280,7 +287,6 @@ def bottle_thumbnail(colour):
     D.heart(ctx, 56, 74, 12)
     D.rgba(ctx, P.WHITE, 0.7)
     ctx.fill()
-    return pic
 
 
 # ----- stickers -----
@@ -378,7 +384,7 @@ def sticker_picture(k):
 
 
 def sticker_thumbnail(k):
-    pic = D.Picture(THUMB, THUMB)
+    pic = D.Picture(THUMB, THUMB, THUMB_DENSITY)
     pic.ctx.translate(THUMB / 2, THUMB / 2)
     _sticker(pic.ctx, k, THUMB * 0.36, 2.8)
     return pic
@@ -431,7 +437,7 @@ def ring_picture(k):
 
 
 def ring_thumbnail(k):
-    pic = D.Picture(THUMB, THUMB)
+    pic = D.Picture(THUMB, THUMB, THUMB_DENSITY)
     pic.ctx.translate(THUMB / 2, THUMB / 2 + 4)
     _ring(pic.ctx, k, 80, 56, 2.6)
     return pic
@@ -487,7 +493,7 @@ def bracelet_picture(k):
 
 
 def bracelet_thumbnail(k):
-    pic = D.Picture(THUMB, THUMB)
+    pic = D.Picture(THUMB, THUMB, THUMB_DENSITY)
     pic.ctx.translate(THUMB / 2, THUMB / 2)
     _bracelet(pic.ctx, k, 86, 44, 2.2)
     return pic
