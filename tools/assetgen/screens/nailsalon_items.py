@@ -85,7 +85,7 @@ def _style_french(ctx, w, h, colour):
     ctx.line_to(w, -h)
     ctx.line_to(-w, -h)
     ctx.close_path()
-    D.rgba(ctx, P.WHITE, 0.95)
+    D.rgba(ctx, _contrast(colour), 0.95)
     ctx.fill()
 
 
@@ -159,7 +159,7 @@ def _style_half_moon(ctx, w, h, colour):
     ctx.new_path()
     ctx.arc(0, h * 0.5, w * 0.34, math.pi, 2 * math.pi)
     ctx.close_path()
-    D.rgba(ctx, P.WHITE, 0.95)
+    D.rgba(ctx, _contrast(colour), 0.95)
     ctx.fill()
     D.circle(ctx, 0, h * 0.5 - w * 0.34 - 3, 1.8)
     D.rgba(ctx, P.MOON)
