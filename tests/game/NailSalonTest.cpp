@@ -116,6 +116,11 @@ TEST_F(NailSalonOpening, BuildingMakesSixtyThumbnailsAndLoadsTheButtons) {
         EXPECT_FALSE(e->isActive());
     }
     EXPECT_EQ(timesSent("loadAdMobInterstitial"), 1);
+    const auto& children = s.getChildren();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](engine::Node* n) { return className(n) == "exitMenu" && n->getLocalZOrder() == 100; }),
+              1)
+        << "the exit-menu layer, laid over the scene as it became active";
     EXPECT_TRUE(std::none_of(s.categoryEnabled.begin(), s.categoryEnabled.end(), [](bool b) { return b; }));
     EXPECT_FALSE(s.cameraEnabled);
     for (const StoryLine& line : story()) EXPECT_NE(line.ev, "missing") << line.text;
