@@ -1,7 +1,8 @@
 // The freeze a player feels when the game switches scenes, printed beside its goal (never
 // asserted): building the next scene, entering it and tearing down the last one, for the splash,
-// the main menu, the level-selection board and dress-up, in the order the game reaches them, on
-// the headless accelerated renderer at 960 x 640. Median and slowest of several rounds.
+// the main menu, the level-selection board, dress-up and the nail salon, in the order the game
+// reaches them, on the headless accelerated renderer at 960 x 640. Median and slowest of several
+// rounds.
 //
 // The goal is 100 ms with every core and 150 ms on two: after its own run the bench runs itself
 // again pinned to cores 0 and 1 (as `taskset -c 0,1 build/bench/switch_bench` would).
@@ -11,6 +12,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/Splash.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
+#include "games/nailsalon/GamePlaySceneNailSalon.h"
 
 #include <engine/Director.h>
 #include <engine/Platform.h>
@@ -56,6 +58,7 @@ void runSwitches() {
     steps.push_back({"main menu", [] { return MainMenu::createScene(); }, {}});
     steps.push_back({"level selection", [] { return GamePlaySceneSelection::createScene(); }, {}});
     steps.push_back({"dress-up", [] { return GamePlaySceneDressUp::createScene(); }, {}});
+    steps.push_back({"nail salon", [] { return GamePlaySceneNailSalon::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

@@ -1,6 +1,7 @@
-// Whole playthroughs of the real program on the shipped assets, with the automatic host: the demo
-// and the dress-up wardrobe script. No asset or node may be missing on the way, the run ends
-// cleanly, and a photo taken in dress-up reaches the pictures folder.
+// Whole playthroughs of the real program on the shipped assets, with the automatic host: the demo,
+// the dress-up wardrobe script and the nail salon's. No asset or node may be missing on the way,
+// the run reaches its activity and ends cleanly, and a photo taken there reaches the pictures
+// folder.
 #include "HostTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,13 @@ std::string leakCheckOff() {
     return "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
 }
 
-class Playthrough : public testing::TestWithParam<const char*> {
+// A script and the activity it must reach.
+struct Run {
+    const char* script;
+    const char* scene;
+};
+
+class Playthrough : public testing::TestWithParam<Run> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(hosttest::programAndAssetsBuilt());
@@ -42,7 +49,7 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
     const std::string trace = scratch / "trace.jsonl", errors = scratch / "stderr.txt";
     std::filesystem::create_directories(scratch / "writable");
     const std::string command = leakCheckOff() + "'" + kProgram + "' --headless --host auto --script '" + kScripts +
-                                GetParam() + "' --writable '" + (scratch / "writable") + "' --pictures '" +
+                                GetParam().script + "' --writable '" + (scratch / "writable") + "' --pictures '" +
                                 (scratch / "pictures") + "' --trace '" + trace + "' 2>'" + errors + "' >/dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
@@ -56,7 +63,7 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
         if (line.find("\"ev\":\"missing\"") != std::string::npos) missing.push_back(line);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
 
-    EXPECT_GE(countOf(lines, "\"name\":\"GamePlaySceneDressUp\""), 1u);
+    EXPECT_GE(countOf(lines, std::string("\"name\":\"") + GetParam().scene + "\""), 1u);
     EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), 1u);
     EXPECT_GE(countOf(lines, "savePhoto"), 1u);
     std::size_t photos = 0;
@@ -66,9 +73,12 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
     EXPECT_GE(photos, 1u) << "the host copies the saved photo into the pictures folder";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough, testing::Values("demo.txt", "dressup-wardrobe.txt"),
+INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
+                         testing::Values(Run{"demo.txt", "GamePlaySceneDressUp"},
+                                         Run{"dressup-wardrobe.txt", "GamePlaySceneDressUp"},
+                                         Run{"nailsalon.txt", "GamePlaySceneNailSalon"}),
                          [](const auto& info) {
-                             std::string name = info.param;
+                             std::string name = info.param.script;
                              return name.substr(0, name.find_first_of(".-"));
                          });
 

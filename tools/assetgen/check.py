@@ -353,11 +353,49 @@ class Checker:
         for part, items in ITEM_FRAMES:
             for i in range(ITEMS):
                 self.same_frame("dress-up item", part, items % i)
+        nail_salon_frames(self)
         for button in ROUND_BUTTONS:
             size = self.sizes.get(button)
             if size and max(size) > ROUND_BUTTON_POINTS:
                 self.problem(button, "is %gx%g points; the round buttons sit 68 points apart, so "
                              "they are at most %d" % (size[0], size[1], ROUND_BUTTON_POINTS))
+
+
+# ----- the nail salon -----
+
+SALON = "scenes/NailSalon/"
+SALON_ITEMS = 12
+SALON_STYLES = 12
+SALON_FINGERS = 5
+# What the code puts on each place of the salon's hand: (the place's own picture, the item
+# pictures with %d for the item). A picture that lands in a place must have its frame.
+SALON_PLACES = [(SALON + "Appleditem1/1.png", SALON + "Appleditem1/%d.png"),   # the style card
+                (SALON + "Appleditem3/1.png", SALON + "Appleditem3/%d.png"),   # the sticker's nail
+                (SALON + "Appleditem4/1.png", SALON + "Appleditem4/%d.png"),   # the ring places
+                (SALON + "Appleditem5/1.png", SALON + "Appleditem5/%d.png")]   # the wrist
+
+
+def nail_salon_frames(checker):
+    """Every nail picture of a finger covers that finger's bare nail, so all 144 share the frame
+    of the picture the layout gives its nail; every accessory shares its place's frame; and every
+    category has its twelve thumbnails."""
+    for k in range(1, SALON_FINGERS + 1):
+        part = SALON + "NailColor/1/Finger%d/1.png" % k
+        for style in range(1, SALON_STYLES + 1):
+            for colour in range(1, SALON_ITEMS + 1):
+                picture = SALON + "NailColor/%d/Finger%d/%d.png" % (style, k, colour)
+                if checker.size_of(picture) is None:
+                    checker.problem("nail salon", "%s is missing" % picture)
+                checker.same_frame("nail salon", part, picture)
+    for part, items in SALON_PLACES:
+        for n in range(1, SALON_ITEMS + 1):
+            checker.same_frame("nail salon", part, items % n)
+    for category in range(1, 6):
+        for n in range(1, SALON_ITEMS + 1):
+            thumbnail = SALON + "Appleditem%d/Small/%d.png" % (category, n)
+            if checker.size_of(thumbnail) is None:
+                checker.problem("nail salon", "%s is missing" % thumbnail)
+
 
 
 def find(node, path):

@@ -1,0 +1,126 @@
+#pragma once
+// The nail-salon activity. The girl's hand lies on the salon table with five bare nails. Five
+// category buttons open the item grid: a nail style flies onto the style card and restyles every
+// nail; a nail colour puts a brush under the finger, and each nail takes the colour only as the
+// brush is rubbed over it; a sticker, a ring or a bracelet follows the finger until it meets its
+// place. There is no goal: the player decorates as long as they like, takes a photo, and leaves
+// with next (the dinner date) or home.
+//
+// The scene's own story is in GamePlaySceneNailSalon.cpp (its nodes, its entry, the order of its
+// touch tests, the photo and leaving); what a pick does, and the flight of a style, in
+// NailSalonPicks.cpp; the brush and the drags, in NailSalonDrags.cpp.
+#include "framework/minigame/PhysicsMiniGameScene.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class Sprite;
+class Timeline;
+}  // namespace engine
+
+class GamePlaySceneNailSalon : public PhysicsMiniGameScene {
+public:
+    static engine::Scene* createScene();
+
+    static constexpr int kCategories = 5;
+    static constexpr int kPages = 4;
+    static constexpr int kSlots = 3;
+    static constexpr int kNails = 5;
+    static constexpr int kRingPlaces = 3;
+    enum Category { NailStyle = 0, NailColour = 1, Sticker = 2, Ring = 3, Bracelet = 4 };
+
+    void onEnterTransitionDidFinish() override;
+
+    /// The picture nail `nail` (0 = finger 1) wears in style `style` and colour `colour` (running
+    /// indices from 0).
+    static std::string nailPicture(int style, int nail, int colour);
+    /// Category `category`'s folder ("NailSalon/Appleditem<category + 1>/").
+    static std::string folderOf(int category);
+
+    // The scene's state, as the player's touches leave it.
+    int selectedItem = 0;
+    int nailStyle = 0;
+    std::array<int, kNails> fingerColour{};
+    std::array<bool, kCategories> categoryEnabled{};
+    bool cameraEnabled = false;
+    std::array<bool, kNails> nailPainted{};
+    std::array<bool, kNails> circlePending{};
+    bool brushShown = false, brushDragging = false;
+    bool stickerPicked = false, stickerDragging = false;
+    bool ringPicked = false, ringDragging = false;
+    bool braceletPicked = false, braceletDragging = false;
+    int rubCount = 0;
+
+    // For tests and dumps.
+    engine::Node* layoutRoot() const { return root_; }
+    engine::Timeline* layoutTimeline() const { return rootTimeline_; }
+    engine::Sprite* nail(int i) const { return nails_[i]; }
+    engine::Sprite* ringPlace(int j) const { return ringPlaces_[j]; }
+    engine::Sprite* styleCard() const { return styleCard_; }
+    engine::Sprite* stickerPlace() const { return stickerPlace_; }
+    engine::Sprite* braceletPlace() const { return braceletPlace_; }
+    engine::Sprite* brush() const { return brush_; }
+    engine::Sprite* stickerImage() const { return stickerImage_; }
+    engine::Sprite* ringImage() const { return ringImage_; }
+    engine::Sprite* braceletImage() const { return braceletImage_; }
+
+protected:
+    GamePlaySceneNailSalon() = default;
+    bool init(engine::PhysicsWorld* world);
+    friend struct framework::LayerFactory;
+
+    framework::SceneId sceneId() const override { return framework::SceneId::NailSalon; }
+    void LoadButton() override;
+    void gridFun() override;
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+
+private:
+    // ----- the scene (GamePlaySceneNailSalon.cpp) -----
+    void loadLayout();
+    void findNodes();
+    void makeThumbnails();
+    void setUpPhoto();
+    void openSalonCategory(int category);
+    void saveSalonPhoto();
+    void goHome();
+    void goToDinnerDate();
+
+    // ----- the picks and the style's flight (NailSalonPicks.cpp) -----
+    void pickItem(int category, engine::Vec2 scenePoint);
+    void itemLanded(const minigame::ItemFlight& flight) override;
+    void putAwayHeldItems();
+
+    // ----- the brush and the drags (NailSalonDrags.cpp) -----
+    bool startDrag(engine::Vec2 scenePoint);
+    void rubNails(engine::Vec2 scenePoint);
+    void endPainting();
+    void dragSticker(engine::Vec2 scenePoint);
+    void dragRing(engine::Vec2 scenePoint);
+    void dragBracelet(engine::Vec2 scenePoint);
+    void showNailHints(bool shown);
+    void showRingHints(bool shown);
+
+    // Owned by the scene graph.
+    engine::Node* root_ = nullptr;
+    engine::Timeline* rootTimeline_ = nullptr;
+    engine::Node* buttonBar_ = nullptr;
+    std::array<engine::Sprite*, kNails> nails_{};
+    std::array<engine::Node*, kNails> nailHints_{};
+    std::array<engine::Sprite*, kRingPlaces> ringPlaces_{};
+    std::array<engine::Node*, kRingPlaces> ringHints_{};
+    engine::Sprite* styleCard_ = nullptr;
+    engine::Sprite* stickerPlace_ = nullptr;
+    engine::Sprite* braceletPlace_ = nullptr;
+    engine::Node* stickerHint_ = nullptr;
+    engine::Node* braceletHint_ = nullptr;
+    engine::Sprite* brush_ = nullptr;
+    engine::Sprite* stickerImage_ = nullptr;
+    engine::Sprite* ringImage_ = nullptr;
+    engine::Sprite* braceletImage_ = nullptr;
+    // Made by LoadButton and never started or shown here; kept for the scene's set.
+    engine::ParticleEmitter* burst_ = nullptr;
+    engine::Sprite* frameImage_ = nullptr;
+};
