@@ -7,6 +7,7 @@
 #include "frontend/Policy.h"
 #include "frontend/Splash.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
+#include "games/shopping/GamePlaySceneShopping.h"
 
 namespace framework {
 
@@ -22,7 +23,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::MakeUp,      "the make-up scene",       nullptr,                               S::NailSalon,   S::Selection},
         {S::NailSalon,   "the nail-salon scene",    nullptr,                               S::DinnerDate,  S::Selection},
         {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
-        {S::Shopping,    "the shopping scene",      nullptr,                               S::DanceStage,  S::Selection},
+        {S::Shopping,    "the shopping scene",      GamePlaySceneShopping::createScene,    S::DanceStage,  S::Selection},
         {S::DanceStage,  "the dance stage",         nullptr,                               S::None,        S::Selection},
         {S::LevelEnd,    "the level-end popup",     nullptr,                               S::DanceStage,  S::Selection},
     });
