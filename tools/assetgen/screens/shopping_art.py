@@ -516,6 +516,7 @@ def shopping_bag(n):
     D.heart(ctx, 65, 92, 36)
     D.fill_outlined(ctx, P.WHITE, outline=2.5)
     D.outlined_text(ctx, str(n), 65, 92, 18, colour, outline=1.2)
+    pic.frame = ("Shopping", "bag")      # the code swaps them onto one node: trimmed alike
     return pic
 
 
@@ -529,6 +530,7 @@ def price_label(n):
     pic = D.Picture(116, 60)
     ctx = pic.ctx
     D.outlined_text(ctx, PRICES[n - 1], 58, 30, 24, P.MINT, outline=1.6, colour=P.hex_rgb("#3f2f4f"))
+    pic.frame = ("Shopping", "price")
     return pic
 
 
