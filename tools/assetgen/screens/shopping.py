@@ -47,9 +47,10 @@ ITEM_AT = (_on_shelf(150, 0), _on_shelf(300, 1), _on_shelf(430, 0), _on_shelf(18
 
 TROLLEY_AT = (-150, -40)          # troyleeBone in the girl: in front of her, so a little lower
 TROLLEY_SPRITE_AT = (0, 96)       # the trolley pictures' centre in troyleeBone
-IN_TROLLEY_SCALE = 0.5
-# The items in the trolley: the first five at the back, the next five in front.
-IN_TROLLEY_AT = [(-90 + 45 * k, 182) for k in range(5)] + [(-80 + 40 * k, 160) for k in range(5)]
+IN_TROLLEY_SCALE = 0.55
+# The items in the trolley: the first five at the back, standing up out of the basket, the next
+# five in front of them, just over the front rim (at tb y 151-163), so every one shows.
+IN_TROLLEY_AT = [(-96 + 48 * k, 212) for k in range(5)] + [(-78 + 39 * k, 180) for k in range(5)]
 DROP_FROM, DROP_TO = (0, 300), (0, 170)
 DROP_ZONE = ((620, 175), (230, 150))       # centre, size: over the basket
 POPUP_AT = (-70, 430)             # the wish bubble in the girl
