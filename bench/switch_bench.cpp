@@ -13,6 +13,7 @@
 #include "frontend/Splash.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
+#include "games/shopping/GamePlaySceneShopping.h"
 
 #include <engine/Director.h>
 #include <engine/Platform.h>
@@ -59,6 +60,7 @@ void runSwitches() {
     steps.push_back({"level selection", [] { return GamePlaySceneSelection::createScene(); }, {}});
     steps.push_back({"dress-up", [] { return GamePlaySceneDressUp::createScene(); }, {}});
     steps.push_back({"nail salon", [] { return GamePlaySceneNailSalon::createScene(); }, {}});
+    steps.push_back({"shopping", [] { return GamePlaySceneShopping::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

@@ -8,6 +8,7 @@
 #include "frontend/Splash.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
+#include "games/shopping/GamePlaySceneShopping.h"
 
 namespace framework {
 
@@ -23,7 +24,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::MakeUp,      "the make-up scene",       nullptr,                               S::NailSalon,   S::Selection},
         {S::NailSalon,   "the nail-salon scene",    GamePlaySceneNailSalon::createScene,   S::DinnerDate,  S::Selection},
         {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
-        {S::Shopping,    "the shopping scene",      nullptr,                               S::DanceStage,  S::Selection},
+        {S::Shopping,    "the shopping scene",      GamePlaySceneShopping::createScene,    S::DanceStage,  S::Selection},
         {S::DanceStage,  "the dance stage",         nullptr,                               S::None,        S::Selection},
         {S::LevelEnd,    "the level-end popup",     nullptr,                               S::DanceStage,  S::Selection},
     });

@@ -25,13 +25,18 @@ std::string leakCheckOff() {
     return "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
 }
 
-// A script and the activity it must reach.
-struct Run {
-    const char* script;
+// A script, the scene it plays, and what it must leave behind.
+struct Script {
+    const char* file;
     const char* scene;
+    bool savesPhoto;
+    /// Trace texts that must appear at least once (host messages, replies).
+    std::vector<std::string> traced;
 };
 
-class Playthrough : public testing::TestWithParam<Run> {
+void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
+
+class Playthrough : public testing::TestWithParam<Script> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(hosttest::programAndAssetsBuilt());
@@ -45,11 +50,12 @@ std::size_t countOf(const std::vector<std::string>& lines, const std::string& ne
     return n;
 }
 
-TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
+TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
+    const Script& script = GetParam();
     const std::string trace = scratch / "trace.jsonl", errors = scratch / "stderr.txt";
     std::filesystem::create_directories(scratch / "writable");
     const std::string command = leakCheckOff() + "'" + kProgram + "' --headless --host auto --script '" + kScripts +
-                                GetParam().script + "' --writable '" + (scratch / "writable") + "' --pictures '" +
+                                script.file + "' --writable '" + (scratch / "writable") + "' --pictures '" +
                                 (scratch / "pictures") + "' --trace '" + trace + "' 2>'" + errors + "' >/dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
@@ -63,7 +69,9 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
         if (line.find("\"ev\":\"missing\"") != std::string::npos) missing.push_back(line);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
 
-    EXPECT_GE(countOf(lines, std::string("\"name\":\"") + GetParam().scene + "\""), 1u);
+    EXPECT_GE(countOf(lines, "\"name\":\"" + std::string(script.scene) + "\""), 1u);
+    for (const std::string& text : script.traced) EXPECT_GE(countOf(lines, text), 1u) << text;
+    if (!script.savesPhoto) return;
     EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), 1u);
     EXPECT_GE(countOf(lines, "savePhoto"), 1u);
     std::size_t photos = 0;
@@ -74,11 +82,15 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
-                         testing::Values(Run{"demo.txt", "GamePlaySceneDressUp"},
-                                         Run{"dressup-wardrobe.txt", "GamePlaySceneDressUp"},
-                                         Run{"nailsalon.txt", "GamePlaySceneNailSalon"}),
+                         testing::Values(Script{"demo.txt", "GamePlaySceneDressUp", true, {}},
+                                         Script{"dressup-wardrobe.txt", "GamePlaySceneDressUp", true, {}},
+                                         Script{"nailsalon.txt", "GamePlaySceneNailSalon", true, {}},
+                                         // The shopping trip ends with the rewarded video watched.
+                                         Script{"shopping.txt", "GamePlaySceneShopping", false,
+                                                {"callUnityAd10", "returnFromUnity",
+                                                 "sounds/paymenttime.mp3"}}),
                          [](const auto& info) {
-                             std::string name = info.param.script;
+                             std::string name = info.param.file;
                              return name.substr(0, name.find_first_of(".-"));
                          });
 

@@ -333,6 +333,7 @@ class Checker:
                 elif name.endswith(".mp3"):
                     self.sound(rel)
         self.frames()
+        check_shopping(self)
         return self.problems
 
     # ----- frames, once every picture's size is known -----
@@ -396,6 +397,99 @@ def nail_salon_frames(checker):
             if checker.size_of(thumbnail) is None:
                 checker.problem("nail salon", "%s is missing" % thumbnail)
 
+
+# ----- the shopping scene: what its code names and relies on -----
+
+SHOPPING_PICTURES = (["ShoppingPopup/%d.png" % n for n in range(1, 11)] + ["frame.png"] +
+                     ["Shopping/%s/%d.png" % (kind, n) for kind in ("Price", "Bag") for n in range(1, 5)])
+SHOPPING_SOUNDS = (["sounds/shoppingstart.mp3", "sounds/drag-item.mp3", "sounds/when-shopping-done.mp3",
+                    "sounds/paymenttime.mp3", "sounds/selection.mp3"] +
+                   ["sounds/ShoppingExp/%d.mp3" % r for r in range(6)])
+SHOPPING_PARTICLES = ("particles/endScene.plist", "particles/tinyExp.plist", "particles/moveParticle.plist")
+SHOPPING_NODES = {
+    "Shopping.csb": (["bg/bgitem%d" % i for i in range(10)] + ["item%d" % i for i in range(10)] +
+                     ["Girl", "Dummyitem", "indicateStar", "HandPointer", "PaymentBg", "PaymentBg/bag",
+                      "PaymentBg/price", "PaymentBg/TotalPrice", "PaymentBg/DummyCash",
+                      "Girl/troyleeBone/itemDrop", "Girl/popUpBone/PopUpitem"] +
+                     ["Girl/troyleeBone/itemin%d" % i for i in range(10)]),
+}
+SHOPPING_ANIMATIONS = {
+    "Shopping.csb": ["GirlCome", "BgMove", "RemoveBg"] + ["itemAni%d" % i for i in range(10)],
+    "ShoppingGirl.csb": ["Breath", "PopUpCome0", "PopUpCome2", "itemDropinTroylee", "CashPaymentHandUp",
+                         "CashPaymentExp", "RemoveCash", "RemovePaymentHand"],
+    "ShoppingPayment.csb": ["bagCome", "BagAni", "ScanneWorking", "CashMoveOnMachine"],
+    "HandPointer.csb": ["HandPointerAni"],
+}
+# The store-timeline frame the code pauses at while item i is held, and the payment timeline's
+# scanner start.
+SHOPPING_HOLD_FRAMES = (160, 220, 280, 340, 400, 540, 600, 660, 720, 780)
+SHOPPING_SCANNER_FRAME = 110
+
+
+def _box(node):
+    """(x0, y0, x1, y1) of a layout node in its parent's space (no rotation)."""
+    x, y = node.get("position", [0, 0])
+    w, h = node.get("size", [0, 0])
+    ax, ay = node.get("anchor", [0.5, 0.5] if node.get("type") == "sprite" else [0, 0])
+    sx = sy = node.get("scale", 1)
+    if isinstance(sx, list):
+        sx, sy = sx
+    return (x - ax * w * sx, y - ay * h * sy, x + (1 - ax) * w * sx, y + (1 - ay) * h * sy)
+
+
+def check_shopping(checker):
+    """Every name the shopping code looks up is there, the pictures it swaps fit their nodes, the
+    frames it pauses at lie in the animations that belong to them, and no item at home already
+    meets the trolley (it would drop the moment it is touched)."""
+    for name in SHOPPING_PICTURES:
+        checker.needs("shopping", name, "picture")
+    for name in SHOPPING_SOUNDS + list(SHOPPING_PARTICLES):
+        checker.needs("shopping", name, "file")
+    for n in range(2, 5):
+        checker.same_frame("shopping bag", "Shopping/Bag/1.png", "Shopping/Bag/%d.png" % n)
+        checker.same_frame("shopping price", "Shopping/Price/1.png", "Shopping/Price/%d.png" % n)
+    docs = {}
+    for name in SHOPPING_ANIMATIONS:
+        path = resolve(checker.root, name)
+        if path is None:
+            checker.problem("shopping", "layout %s not found" % name)
+            continue
+        with open(path, encoding="utf-8") as f:
+            docs[name] = json.load(f)
+    for name, wanted in SHOPPING_ANIMATIONS.items():
+        have = {a.get("name"): a for a in docs.get(name, {}).get("timeline", {}).get("animations", [])}
+        for animation in wanted:
+            if name in docs and animation not in have:
+                checker.problem(name, "has no animation %s" % animation)
+        if name == "Shopping.csb":
+            for i, frame in enumerate(SHOPPING_HOLD_FRAMES):
+                a = have.get("itemAni%d" % i)
+                if a and not a["start"] <= frame <= a["end"]:
+                    checker.problem(name, "item %d is held at frame %d, outside itemAni%d" % (i, frame, i))
+        if name == "ShoppingPayment.csb" and "ScanneWorking" in have and \
+                have["ScanneWorking"]["start"] != SHOPPING_SCANNER_FRAME:
+            checker.problem(name, "ScanneWorking does not start at frame %d" % SHOPPING_SCANNER_FRAME)
+    store = docs.get("Shopping.csb")
+    if not store:
+        return
+    root = store["root"]
+    for path in SHOPPING_NODES["Shopping.csb"]:
+        if find(root, path) is None:
+            checker.problem("Shopping.csb", "has no node %s" % path)
+    zone = find(root, "Dummyitem")
+    if zone is None:
+        return
+    zx0, zy0, zx1, zy1 = _box(zone)
+    for i in range(10):
+        item = find(root, "item%d" % i)
+        if item is None:
+            continue
+        size = checker.size_of(item.get("image", ""))
+        if size:
+            item = dict(item, size=list(size))
+        x0, y0, x1, y1 = _box(item)
+        if x0 < zx1 and zx0 < x1 and y0 < zy1 and zy0 < y1:
+            checker.problem("Shopping.csb", "item%d at home already meets the drop zone" % i)
 
 
 def find(node, path):
