@@ -6,6 +6,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/Policy.h"
 #include "frontend/Splash.h"
+#include "games/dancestage/GamePlaySceneStage.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 
 namespace framework {
@@ -23,7 +24,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::NailSalon,   "the nail-salon scene",    nullptr,                               S::DinnerDate,  S::Selection},
         {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
         {S::Shopping,    "the shopping scene",      nullptr,                               S::DanceStage,  S::Selection},
-        {S::DanceStage,  "the dance stage",         nullptr,                               S::None,        S::Selection},
+        {S::DanceStage,  "the dance stage",         GamePlaySceneStage::createScene,       S::None,        S::Selection},
         {S::LevelEnd,    "the level-end popup",     nullptr,                               S::DanceStage,  S::Selection},
     });
     return table;
