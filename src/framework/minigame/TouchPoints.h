@@ -7,8 +7,7 @@
 // tree are hit by taking it into their parent's space, the space their bounding box is in.
 //
 // A node that is not in the scene graph (the stand-in a layout hands back for a node it lacks, a
-// button not placed yet) is never hit, and neither is one shrunk to nothing (a button at scale 0
-// waiting to grow): its box has no area, though its edges would still hold the point it sits on.
+// button not placed yet) is never hit.
 #include <engine/Director.h>
 #include <engine/Events.h>
 #include <engine/Node.h>
@@ -23,19 +22,15 @@ inline engine::Vec2 scenePoint(const engine::Node* layer, const engine::Touch& t
     return layer->convertToNodeSpace(worldPoint(touch));
 }
 
-inline bool hitBox(const engine::Rect& box, engine::Vec2 point) {
-    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
-}
-
 /// `node`'s box holds `scenePoint` (for nodes on the layer or on an unscaled root at the origin).
 inline bool hitInScene(const engine::Node* node, engine::Vec2 scenePoint) {
-    return node && node->getParent() && hitBox(node->getBoundingBox(), scenePoint);
+    return node && node->getParent() && node->getBoundingBox().containsPoint(scenePoint);
 }
 
 /// `node`'s box holds `worldPoint` taken into its parent's space (for nodes inside a tree).
 inline bool hitInParent(const engine::Node* node, engine::Vec2 worldPoint) {
     if (!node || !node->getParent()) return false;
-    return hitBox(node->getBoundingBox(), node->getParent()->convertToNodeSpace(worldPoint));
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(worldPoint));
 }
 
 }  // namespace minigame

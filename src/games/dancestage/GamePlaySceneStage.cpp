@@ -43,6 +43,10 @@ constexpr float kSecondPromptAfter = 1.0f;
 constexpr float kDecorationAfter = 2.0f;
 constexpr float kLeaveAfterLastPhoto = 1.0f;
 
+// The buttons the timelines and the code grow from nothing: at scale 0 their box has no area, but
+// its edges would still hold the one point it sits on.
+bool grown(const engine::Node* button) { return button && button->getScaleX() > 0 && button->getScaleY() > 0; }
+
 }  // namespace
 
 GamePlaySceneStage* GamePlaySceneStage::create() { return framework::createLayer<GamePlaySceneStage>(); }
@@ -180,12 +184,12 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
 
-    if (minigame::hitInScene(homeButton_.get(), scene)) {
+    if (grown(homeButton_.get()) && minigame::hitInScene(homeButton_.get(), scene)) {
         goHome();
         return false;
     }
     // The camera is on the layer until the end, then inside the popup: its parent's space fits both.
-    if (minigame::hitInParent(camera_, world)) {
+    if (grown(camera_) && minigame::hitInParent(camera_, world)) {
         cameraTapped();
         return false;
     }
@@ -205,9 +209,9 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
     for (int i = 0; i < 2; ++i)
         if (arrivalArmed[i] && minigame::hitInParent(arrivalButtons_[i], world)) arrivalTapped(i);
 
-    if (minigame::hitInScene(decorationDone_, scene)) decorationDoneTapped();
-    if (minigame::hitInScene(danceDone_, scene)) danceDoneTapped();
-    if (minigame::hitInScene(replay_, scene)) replayTapped();
+    if (grown(decorationDone_) && minigame::hitInScene(decorationDone_, scene)) decorationDoneTapped();
+    if (grown(danceDone_) && minigame::hitInScene(danceDone_, scene)) danceDoneTapped();
+    if (grown(replay_) && minigame::hitInScene(replay_, scene)) replayTapped();
     for (int i = 0; i < 3; ++i) {
         if (categoryButtons_[i]->isVisible() && minigame::hitInScene(categoryButtons_[i], scene)) {
             categoryTapped(i);
@@ -219,7 +223,8 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
     if (currentCategory >= 0)
         if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailAndGridShown)) decorationPicked(*pick);
 
-    if (doneArmed && resultDone_->isVisible() && minigame::hitInScene(resultDone_, scene)) resultDoneTapped();
+    if (doneArmed && resultDone_->isVisible() && grown(resultDone_) && minigame::hitInScene(resultDone_, scene))
+        resultDoneTapped();
     for (int n = 1; n <= 2; ++n)
         if (tumbArmed[n - 1] && minigame::hitInParent(thumbButtons_[n - 1], world)) thumbTapped(n);
     return true;

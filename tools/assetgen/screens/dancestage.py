@@ -14,8 +14,10 @@ the layer, so every panel node stays at the origin unscaled and its timelines mo
 themselves: off screen a button cannot be hit. docs/dancestage-assets.md says what the code
 expects."""
 from lib import characters as C
+from lib import icons as I
 from lib import layout as L
 from lib import moves as M
+from lib import palette as P
 from lib import particles as FX
 
 from . import dancestage_art as A
@@ -41,7 +43,7 @@ SLOT_ROW = ((370, 66), (480, 66), (590, 66))
 SLOT_AWAY_Y = -100
 REPLAY_AT = (70, 566)
 RESULT_DONE_AT = (112, 176)
-CARD_IN, CARD_OUT = (480, 330), (480, 920)
+CARD_IN, CARD_OUT = (480, 300), (480, 920)
 PHOTOGRAPHERS = ((110, 196, False), (232, 190, False), (728, 190, True), (850, 196, True))
 
 # Frames of the arrival timeline the code jumps to.
@@ -93,6 +95,9 @@ def pictures(tree):
         tree.picture(DECORATION + "d_%d.png" % m, A.move_picture(m), whole=True)
         tree.picture(FOLDER + "move_%d.png" % m, A.move_button(m), whole=True)
     tree.picture(FOLDER + "slot.png", A.slot(), whole=True)
+    # The marks on the buttons: the code grows them to full size.
+    tree.picture(FOLDER + "tickSmall.png", I.button(36, P.MINT, I.TICK))
+    tree.picture(FOLDER + "crossSmall.png", I.button(40, P.PINK, I.CROSS), whole=True)
     tree.picture(FOLDER + "slotBar.png", A.slot_bar())
     tree.picture(FOLDER + "resultBtn.png", A.result_button(), whole=True)
     tree.picture(FOLDER + "resultCard.png", A.result_card())
@@ -174,7 +179,7 @@ def decoration_panel():
     panel = L.Node(name="stageBtn", z=6)
     for i, (x, y) in enumerate(CATEGORY_COLUMN):
         button = panel.add(L.sprite("btn_%d" % i, "dance/category_%d.png" % i, (CATEGORY_AWAY_X, y)))
-        button.add(L.sprite("tick", "tick.png", (76, 76), scale=0))
+        button.add(L.sprite("tick", "dance/tickSmall.png", (74, 74), scale=0))
     panel.add(L.sprite("tickBtn", "tick.png", DECORATION_TICK, scale=0))
     panel.add(L.sprite("grid", "dance/grid.png", GRID_OUT, anchor=(0, 0)))
     return panel
@@ -186,10 +191,10 @@ def dance_panel():
     for i, (x, y) in enumerate(SLOT_ROW):
         slot = panel.add(L.sprite("opt_%d" % i, "dance/slot.png", (x, SLOT_AWAY_Y), z=1))
         slot.add(L.sprite("sprite", "Decoration/d_0.png", (50, 50), scale=0))
-        slot.add(L.sprite("cross", "cross.png", (88, 88), scale=0, z=1))
+        slot.add(L.sprite("cross", "dance/crossSmall.png", (86, 86), scale=0, z=1))
     for i, (x, y) in enumerate(MOVE_COLUMN):
         button = panel.add(L.sprite("btn_%d" % i, "dance/move_%d.png" % i, (MOVE_AWAY_X, y)))
-        button.add(L.sprite("tick", "tick.png", (92, 92), scale=0))
+        button.add(L.sprite("tick", "dance/tickSmall.png", (90, 90), scale=0))
     panel.add(L.sprite("tickBtn", "tick.png", (MOVE_AWAY_X, DANCE_TICK[1]), scale=0))
     panel.add(L.sprite("replay", "replay.png", REPLAY_AT, scale=0))
     return panel
@@ -201,7 +206,7 @@ def result_panel():
     card = result.add(L.sprite("frame", "dance/resultCard.png", CARD_OUT, z=1))
     card.add(L.sprite("tumb1", "dance/envelope.png", (150, 170)))
     card.add(L.sprite("tumb2", "dance/envelope.png", (390, 170)))
-    result.add(L.sprite("winnerBg", "dance/winner.png", (480, 470), scale=0, z=2))
+    result.add(L.sprite("winnerBg", "dance/winner.png", (480, 552), scale=0, z=2))
     return result
 
 
