@@ -9,6 +9,13 @@ from lib import palette as P
 from lib import widgets as W
 
 W_, H_ = 960, 640
+# Pixels per point. The two full-screen backdrops are soft shapes and gradients that read well a
+# little under the content scale; the decorations are shown at their size on the stage; the
+# light cone is a blur. Fewer pixels keep the scene's decoding and its memory down.
+STREET_DENSITY = 1.0
+STAGE_DENSITY = 1.25
+DECORATION_DENSITY = 1.25
+CONE_DENSITY = 0.75
 NIGHT = P.hex_rgb("#3b2a5c")
 DUSK = P.hex_rgb("#8a5d9e")
 VELVET = P.hex_rgb("#c2477a")
@@ -21,7 +28,7 @@ BOARD = P.hex_rgb("#fff3fa")
 def street():
     """The venue at night: a starry sky, the club's front with its marquee and open door, a red
     carpet running down to the kerb, and the road the car pulls up on."""
-    pic = D.Picture(W_, H_)
+    pic = D.Picture(W_, H_, density=STREET_DENSITY)
     ctx = pic.ctx
     D.gradient_background(ctx, W_, H_, NIGHT, P.mix(DUSK, P.PINK, 0.3), DUSK)
     rng = random.Random(7)
@@ -202,7 +209,7 @@ def sweep_badge(ctx, cx, cy, r):
 
 def stage():
     """The dance hall: a plum back wall behind pink curtains, a round stage with footlights."""
-    pic = D.Picture(W_, H_)
+    pic = D.Picture(W_, H_, density=STAGE_DENSITY)
     ctx = pic.ctx
     D.gradient_background(ctx, W_, H_, P.mix(NIGHT, P.PLUM, 0.4), P.mix(P.PLUM, VELVET, 0.3))
     D.bokeh(ctx, W_, 420, seed=5, count=18, r_min=14, r_max=50, alpha=(0.1, 0.25))
@@ -251,7 +258,7 @@ def stage():
 def spotlight():
     """A soft cone of light, its tip at the top centre."""
     w, h = 260, 560
-    pic = D.Picture(w, h)
+    pic = D.Picture(w, h, density=CONE_DENSITY)
     ctx = pic.ctx
     ctx.new_path()
     ctx.move_to(w / 2 - 14, 0)
@@ -307,10 +314,10 @@ def motif(ctx, kind, cx, cy, r, colour):
                                   [(0, P.lighter(colour, 0.5)), (1, colour)]), outline=2.2)
 
 
-def backdrop(k, pic=None):
+def backdrop(k):
     """Category 0, the backdrop behind Mia: an arch of ornaments around a glowing panel."""
     w, h = BACKDROP_W, BACKDROP_H
-    pic = D.Picture(w, h)
+    pic = D.Picture(w, h, density=DECORATION_DENSITY)
     ctx = pic.ctx
     a, b = COLOURS[k]
     cx, cy, rx, ry = w / 2, h + 10, w / 2 - 30, h - 40
@@ -334,7 +341,7 @@ def backdrop(k, pic=None):
 def lights(k):
     """Category 1, hung along the top: a garland of ornaments on a sagging string."""
     w, h = LIGHTS_W, LIGHTS_H
-    pic = D.Picture(w, h)
+    pic = D.Picture(w, h, density=DECORATION_DENSITY)
     ctx = pic.ctx
     a, b = COLOURS[(k + 2) % 6]
     points = []
@@ -363,7 +370,7 @@ def lights(k):
 def front(k):
     """Category 2, along the front edge of the stage: two clusters of ornaments on the sides."""
     w, h = FRONT_W, FRONT_H
-    pic = D.Picture(w, h)
+    pic = D.Picture(w, h, density=DECORATION_DENSITY)
     ctx = pic.ctx
     a, b = COLOURS[(k + 4) % 6]
     rng = random.Random(30 + k)
