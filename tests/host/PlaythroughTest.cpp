@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ protected:
         ASSERT_TRUE(hosttest::programAndAssetsBuilt());
     }
     hosttest::ScratchFolder scratch;
+};
+
+// The activities each script plays through.
+const std::map<std::string, std::vector<std::string>> kActivities{
+    {"demo.txt", {"GamePlaySceneDressUp", "GamePlaySceneStage"}},
+    {"dressup-wardrobe.txt", {"GamePlaySceneDressUp"}},
+    {"dancestage.txt", {"GamePlaySceneStage"}},
 };
 
 std::size_t countOf(const std::vector<std::string>& lines, const std::string& needle) {
@@ -56,7 +64,8 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
         if (line.find("\"ev\":\"missing\"") != std::string::npos) missing.push_back(line);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
 
-    EXPECT_GE(countOf(lines, "\"name\":\"GamePlaySceneDressUp\""), 1u);
+    for (const std::string& scene : kActivities.at(GetParam()))
+        EXPECT_GE(countOf(lines, "\"name\":\"" + scene + "\""), 1u) << "reaches " << scene;
     EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), 1u);
     EXPECT_GE(countOf(lines, "savePhoto"), 1u);
     std::size_t photos = 0;
