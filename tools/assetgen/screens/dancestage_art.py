@@ -218,11 +218,11 @@ def stage():
         x_out = 0 if side < 0 else W_
         ctx.new_path()
         ctx.move_to(x_out, 0)
-        ctx.line_to(W_ / 2 + side * -340, 0)
-        ctx.curve_to(W_ / 2 + side * -300, 200, W_ / 2 + side * -380, 300, W_ / 2 + side * -330, 470)
+        ctx.line_to(W_ / 2 + side * 340, 0)
+        ctx.curve_to(W_ / 2 + side * 300, 200, W_ / 2 + side * 380, 300, W_ / 2 + side * 330, 470)
         ctx.line_to(x_out, 470)
         ctx.close_path()
-        x0 = W_ / 2 + side * -340
+        x0 = W_ / 2 + side * 340
         D.fill_outlined(ctx, D.linear(x_out, 0, x0, 0, [(0, P.mix(VELVET, P.PLUM, 0.3)), (0.7, VELVET),
                                                         (1, P.PINK)]))
         for k in range(3):
