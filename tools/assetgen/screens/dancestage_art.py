@@ -16,6 +16,9 @@ STREET_DENSITY = 1.0
 STAGE_DENSITY = 1.25
 DECORATION_DENSITY = 1.25
 CONE_DENSITY = 0.75
+# The result card and the winner's banner come up over everything else at the end, with the
+# popup's own pictures soon after: a little under the content scale, their words still crisp.
+RESULT_DENSITY = 1.5
 NIGHT = P.hex_rgb("#3b2a5c")
 DUSK = P.hex_rgb("#8a5d9e")
 VELVET = P.hex_rgb("#c2477a")
@@ -543,7 +546,7 @@ def trophy_badge(ctx, cx, cy, r):
 
 def result_card():
     w, h = 540, 340
-    pic = D.Picture(w, h)
+    pic = D.Picture(w, h, density=RESULT_DENSITY)
     ctx = pic.ctx
     W.card(ctx, 6, 6, w - 12, h - 12, r=36, top=BOARD, bottom=P.lighter(P.PINK, 0.6))
     D.outlined_text(ctx, "The judges' verdict", w / 2, 52, 32, P.PINK)
@@ -605,4 +608,10 @@ def first_place_card():
 
 
 def winner_banner():
-    return W.ribbon(720, 150, "Queen of the Dance!", P.PINK, size=46)
+    pic = W.ribbon(720, 150, "Queen of the Dance!", P.PINK, size=46)
+    # Drawn at the content scale, then brought down to the banner's density.
+    sharp = D.Picture(pic.width, pic.height, density=RESULT_DENSITY)
+    sharp.ctx.scale(1.0 / D.SCALE, 1.0 / D.SCALE)
+    sharp.ctx.set_source_surface(pic.surface, 0, 0)
+    sharp.ctx.paint()
+    return sharp
