@@ -11,6 +11,7 @@
 #include "frontend/GamePlaySceneSelection.h"
 #include "frontend/MainMenu.h"
 #include "frontend/Splash.h"
+#include "games/dancestage/GamePlaySceneStage.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 #include "games/shopping/GamePlaySceneShopping.h"
@@ -61,6 +62,7 @@ void runSwitches() {
     steps.push_back({"dress-up", [] { return GamePlaySceneDressUp::createScene(); }, {}});
     steps.push_back({"nail salon", [] { return GamePlaySceneNailSalon::createScene(); }, {}});
     steps.push_back({"shopping", [] { return GamePlaySceneShopping::createScene(); }, {}});
+    steps.push_back({"dance stage", [] { return GamePlaySceneStage::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

@@ -6,6 +6,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/Policy.h"
 #include "frontend/Splash.h"
+#include "games/dancestage/GamePlaySceneStage.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 #include "games/shopping/GamePlaySceneShopping.h"
@@ -25,7 +26,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::NailSalon,   "the nail-salon scene",    GamePlaySceneNailSalon::createScene,   S::DinnerDate,  S::Selection},
         {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
         {S::Shopping,    "the shopping scene",      GamePlaySceneShopping::createScene,    S::DanceStage,  S::Selection},
-        {S::DanceStage,  "the dance stage",         nullptr,                               S::None,        S::Selection},
+        {S::DanceStage,  "the dance stage",         GamePlaySceneStage::createScene,       S::None,        S::Selection},
         {S::LevelEnd,    "the level-end popup",     nullptr,                               S::DanceStage,  S::Selection},
     });
     return table;

@@ -45,7 +45,7 @@ const Row kGameRows[] = {
     {SceneId::NailSalon, "the nail-salon scene", "GamePlaySceneNailSalon", SceneId::DinnerDate, SceneId::Selection},
     {SceneId::DinnerDate, "the dinner-date scene", nullptr, SceneId::Shopping, SceneId::Selection},
     {SceneId::Shopping, "the shopping scene", "GamePlaySceneShopping", SceneId::DanceStage, SceneId::Selection},
-    {SceneId::DanceStage, "the dance stage", nullptr, SceneId::None, SceneId::Selection},
+    {SceneId::DanceStage, "the dance stage", "GamePlaySceneStage", SceneId::None, SceneId::Selection},
     {SceneId::LevelEnd, "the level-end popup", nullptr, SceneId::DanceStage, SceneId::Selection},
 };
 

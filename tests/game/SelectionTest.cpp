@@ -468,10 +468,11 @@ TEST_P(StageUnlock, ThePadlockGoesWithinAFifthOfASecondOfTheReplyAndTheStageOpen
     listenBehind();
     tapOn("level6");
     EXPECT_EQ(timesSent(kRewardedVideo), 1) << "no second video";
-    EXPECT_EQ(unclaimedTouches, 0);
     if (linesSaying(kStageMissing) == 1) {
+        EXPECT_EQ(unclaimedTouches, 0);
         EXPECT_FALSE(engine::Director::instance().isInTransition()) << "stays while the stage is not built";
     } else {
+        EXPECT_EQ(unclaimedTouches, 1) << "a board it leaves does not claim the tap";
         EXPECT_TRUE(engine::Director::instance().isInTransition()) << "leaves for the stage";
     }
 }

@@ -517,8 +517,20 @@ TEST_F(ShoppingLeaving, ForwardLeadsToTheStageOnceTheVideoWasWatched) {
     EXPECT_EQ(runningSceneName(), "gametest::NoisyLayer");
 }
 
+/// The chain as it stood before the dance stage was built.
+const framework::SceneRegistry& withoutStage() {
+    using framework::SceneId;
+    static const framework::SceneRegistry table({
+        {SceneId::Selection, "level selection", GamePlaySceneSelection::createScene, SceneId::DressUp, SceneId::MainMenu},
+        {SceneId::Shopping, "the shopping scene", Shop::createScene, SceneId::DanceStage, SceneId::Selection},
+        {SceneId::DanceStage, "the dance stage", nullptr, SceneId::None, SceneId::Selection},
+    });
+    return table;
+}
+
 TEST_F(ShoppingLeaving, WhileTheStageIsToComeForwardSaysSoAndStays) {
     engine::Settings::instance().writeBool("video10Viewed", true);
+    framework::SceneRegistry::use(&withoutStage());
     Shop& s = enterReady();
     tap(kForwardAt);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"scenes: the dance stage is not built yet; staying on the shopping scene"}));

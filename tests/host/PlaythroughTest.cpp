@@ -1,7 +1,6 @@
-// Whole playthroughs of the real program on the shipped assets, with the automatic host: the demo,
-// the dress-up wardrobe script and the nail salon's. No asset or node may be missing on the way,
-// the run reaches its activity and ends cleanly, and a photo taken there reaches the pictures
-// folder.
+// Whole playthroughs of the real program on the shipped assets, with the automatic host: the demo
+// and every activity's script. No asset or node may be missing on the way, the run reaches the
+// activities it plays and ends cleanly, and a photo taken there reaches the pictures folder.
 #include "HostTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +24,10 @@ std::string leakCheckOff() {
     return "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
 }
 
-// A script, the scene it plays, and what it must leave behind.
+// A script, the scenes it plays, and what it must leave behind.
 struct Script {
     const char* file;
-    const char* scene;
+    std::vector<std::string> scenes;
     bool savesPhoto;
     /// Trace texts that must appear at least once (host messages, replies).
     std::vector<std::string> traced;
@@ -69,7 +68,8 @@ TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
         if (line.find("\"ev\":\"missing\"") != std::string::npos) missing.push_back(line);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
 
-    EXPECT_GE(countOf(lines, "\"name\":\"" + std::string(script.scene) + "\""), 1u);
+    for (const std::string& scene : script.scenes)
+        EXPECT_GE(countOf(lines, "\"name\":\"" + scene + "\""), 1u) << "reaches " << scene;
     for (const std::string& text : script.traced) EXPECT_GE(countOf(lines, text), 1u) << text;
     if (!script.savesPhoto) return;
     EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), 1u);
@@ -82,13 +82,18 @@ TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
-                         testing::Values(Script{"demo.txt", "GamePlaySceneDressUp", true, {}},
-                                         Script{"dressup-wardrobe.txt", "GamePlaySceneDressUp", true, {}},
-                                         Script{"nailsalon.txt", "GamePlaySceneNailSalon", true, {}},
+                         testing::Values(Script{"demo.txt",
+                                                {"GamePlaySceneDressUp", "GamePlaySceneNailSalon",
+                                                 "GamePlaySceneShopping", "GamePlaySceneStage"},
+                                                true,
+                                                {}},
+                                         Script{"dressup-wardrobe.txt", {"GamePlaySceneDressUp"}, true, {}},
+                                         Script{"nailsalon.txt", {"GamePlaySceneNailSalon"}, true, {}},
                                          // The shopping trip ends with the rewarded video watched.
-                                         Script{"shopping.txt", "GamePlaySceneShopping", false,
+                                         Script{"shopping.txt", {"GamePlaySceneShopping"}, false,
                                                 {"callUnityAd10", "returnFromUnity",
-                                                 "sounds/paymenttime.mp3"}}),
+                                                 "sounds/paymenttime.mp3"}},
+                                         Script{"dancestage.txt", {"GamePlaySceneStage"}, true, {}}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find_first_of(".-"));

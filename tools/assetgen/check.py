@@ -334,6 +334,7 @@ class Checker:
                     self.sound(rel)
         self.frames()
         check_shopping(self)
+        check_dance_stage(self)
         return self.problems
 
     # ----- frames, once every picture's size is known -----
@@ -490,6 +491,67 @@ def check_shopping(checker):
         x0, y0, x1, y1 = _box(item)
         if x0 < zx1 and zx0 < x1 and y0 < zy1 and zy0 < y1:
             checker.problem("Shopping.csb", "item%d at home already meets the drop zone" % i)
+# ----- the dance stage (docs/dancestage-assets.md) -----
+
+DANCE_FILES = (["dance.csb", "dancefirstPart.csb", "danceFlashlight.csb", "dancestageBtn.csb",
+                "danceDecorationBtn.csb", "danceGirl.csb", "danceResult.csb",
+                "particles/click.plist", "particles/stagePar.plist", "particles/magic.plist",
+                "particles/heartEx.plist", "play_7.mp3", "sounds/star-particles-2.mp3",
+                "sounds/star-particles-3.mp3", "selection.mp3", "selectitem.mp3", "applyItem.mp3",
+                "sounds/dance-bg.mp3", "sounds/bg.mp3"]
+               + ["Decoration/item_%d/%d.png" % (c, n) for c in range(3) for n in range(6)]
+               + ["Decoration/item_%d/small/%d.png" % (c, k) for c in range(3) for k in range(1, 7)]
+               + ["Decoration/d_%d.png" % m for m in range(3)]
+               + ["nEx_%d.mp3" % r for r in range(6)]
+               + ["sounds/StageDecorationExp/%d.mp3" % r for r in range(4)]
+               + ["sounds/StageDecorationExp1/%d.mp3" % r for r in range(3)]
+               + ["sounds/success_%d.mp3" % r for r in range(3)])
+# The panels whose buttons the code tests in the layer's space: they stay at the origin unscaled.
+DANCE_PANELS = ("stageBtn", "danceBtn", "ResultBg")
+# (file, animation, the frame the code jumps to before playing it)
+DANCE_JUMPS = (("dancefirstPart.csb", "flowerShow", 260), ("dancefirstPart.csb", "RemoveGridCome", 360),
+               ("danceResult.csb", "Showresult0", 100), ("danceResult.csb", "Showresult1", 200))
+DANCE_MOVE_SECONDS = 5
+
+
+def check_dance_stage(checker):
+    """What the dance stage's code takes for granted of its assets: every file it names, its
+    panels at the origin, the frames it jumps to, and moves that fit the loop's 5 s."""
+    for name in DANCE_FILES:
+        checker.needs("dance stage", name, "file")
+
+    def document(name):
+        path = resolve(checker.root, name)
+        try:
+            with open(path, encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, TypeError, ValueError):
+            return None
+
+    scene = document("dance.csb")
+    if isinstance(scene, dict):
+        for panel in DANCE_PANELS:
+            node = find(scene.get("root", {}), panel)
+            if node is None:
+                checker.problem("dance.csb", "has no %s" % panel)
+            elif node.get("position", [0, 0]) != [0, 0] or node.get("scale", 1) != 1:
+                checker.problem("dance.csb", "%s must stay at (0, 0) unscaled: the code tests its "
+                                "buttons in the layer's space" % panel)
+    for name, animation, frame in DANCE_JUMPS:
+        doc = document(name)
+        animations = {a.get("name"): a for a in (doc or {}).get("timeline", {}).get("animations", [])}
+        if animations.get(animation, {}).get("start") != frame:
+            checker.problem(name, "%s must start at frame %d, where the code jumps" % (animation, frame))
+    girl = document("danceGirl.csb")
+    timeline = (girl or {}).get("timeline", {})
+    fps = timeline.get("fps", 60)
+    for m in range(3):
+        move = next((a for a in timeline.get("animations", []) if a.get("name") == "dance_%d" % m), None)
+        if move is None:
+            checker.problem("danceGirl.csb", "has no dance_%d" % m)
+        elif (move["end"] - move["start"]) / float(fps) > DANCE_MOVE_SECONDS:
+            checker.problem("danceGirl.csb", "dance_%d is longer than the %d s the loop gives a move"
+                            % (m, DANCE_MOVE_SECONDS))
 
 
 def find(node, path):

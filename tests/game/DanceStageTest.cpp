@@ -1,0 +1,592 @@
+// The dance stage as a player meets it, on the layouts and pictures the build made
+// (docs/dancestage-assets.md): the arrival and its two prompts, the decoration, choosing and
+// dancing the moves, replay, the result and the end of the game with its popup. Taps land on the
+// middle of a node's box on screen, so the tests follow the layout wherever it puts things.
+#include "FrameFixture.h"
+#include "Harness.h"
+
+#include "app/automation/NodePath.h"
+#include "frontend/LevelUp.h"
+#include "games/dancestage/GamePlaySceneStage.h"
+
+#include <engine/Director.h>
+#include <engine/Layout.h>
+#include <engine/Particles.h>
+#include <engine/Settings.h>
+
+#include <algorithm>
+
+namespace gametest {
+namespace {
+
+constexpr int kFadeFrames = 15;
+
+class DanceStage : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(assetsPresent({"dance.csb", "dancefirstPart.csb", "danceFlashlight.csb", "dancestageBtn.csb",
+                                   "danceDecorationBtn.csb", "danceGirl.csb", "danceResult.csb", "snapShot.csb",
+                                   "sceneEnd_0.csb"}));
+    }
+
+    GamePlaySceneStage& enter() {
+        // Music on, so the tests hear which tune plays.
+        engine::Settings::instance().writeBool("soundState", true);
+        runFirstScene(GamePlaySceneStage::createScene());
+        scene = dynamic_cast<GamePlaySceneStage*>(runningLayer());
+        EXPECT_NE(scene, nullptr);
+        return *scene;
+    }
+
+    void tapOn(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Rect box = automation::worldBox(node);
+        tap({box.midX(), box.midY()});
+    }
+    std::vector<std::string> effects() const { return storyOf({"effect"}); }
+    bool played(const std::string& effect) const {
+        const auto all = effects();
+        return std::find(all.begin(), all.end(), "effect " + effect) != all.end();
+    }
+    bool playedTune(const std::string& file) const {
+        for (const std::string& line : storyOf({"music"}))
+            if (line.rfind("music play " + file + " ", 0) == 0) return true;
+        return false;
+    }
+    /// The tune started last ("" before any).
+    std::string lastTune() const {
+        std::string tune;
+        for (const std::string& line : storyOf({"music"}))
+            if (line.rfind("music play ", 0) == 0) tune = line;
+        return tune;
+    }
+    bool gateOpen() const { return engine::Settings::instance().readBool("touchState", true); }
+    int timesSent(const std::string& name) const {
+        const auto names = port.names();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    engine::Node* tick(engine::Node* button) const { return engine::layout::lookup(button, "tick"); }
+    engine::Node* slotPicture(int slot) const { return engine::layout::lookup(scene->slot(slot), "sprite"); }
+    engine::Node* categoryButton(int c) const {
+        return engine::layout::lookup(scene->decorationPanel(), "btn_" + std::to_string(c));
+    }
+    /// The dance moves the girl started, in order, as "dance_<m>".
+    std::vector<std::string> movesDanced(double seconds) {
+        std::vector<std::string> moves;
+        const int steps = static_cast<int>(seconds * 10);
+        std::string last = scene->girlDanceTimeline()->currentAnimation();
+        int lastFrame = scene->girlDanceTimeline()->currentFrame();
+        for (int i = 0; i < steps; ++i) {
+            advance(0.1);
+            engine::Timeline* t = scene->girlDanceTimeline();
+            // A move that starts again shows as its frame going back.
+            if (t->currentAnimation() != last || t->currentFrame() < lastFrame)
+                if (t->currentAnimation().rfind("dance_", 0) == 0) moves.push_back(t->currentAnimation());
+            last = t->currentAnimation();
+            lastFrame = t->currentFrame();
+        }
+        return moves;
+    }
+
+    // ----- the phases, as a player goes through them -----
+    void arrive() {
+        advance(10.5);
+        tapOn(scene->arrivalButton(0));
+        advance(1.0);
+        tapOn(scene->arrivalButton(1));
+        advance(2.0 + 0.7);  // the decoration panel comes in
+    }
+    void openCategory(int c) {
+        tapOn(categoryButton(c));
+        advance(0.6);
+    }
+    void decorate(int c, int k) {
+        openCategory(c);
+        tapOn(scene->thumbnail(c, 0, k));
+        advance(0.6);
+    }
+    void decorateAll() {
+        for (int c = 0; c < 3; ++c) decorate(c, c + 1);
+    }
+    void toDancePanel() {
+        tapOn(scene->decorationDoneTick());
+        advance(0.3 + 0.7);
+    }
+    void choose(std::initializer_list<int> moves) {
+        for (int m : moves) {
+            tapOn(scene->moveButton(m));
+            advance(0.35);
+        }
+    }
+    void startDance() {
+        tapOn(scene->danceDoneTick());
+        advance(0.31);
+    }
+    void readyToDance(std::initializer_list<int> moves) {
+        enter();
+        arrive();
+        decorateAll();
+        toDancePanel();
+        choose(moves);
+    }
+    void revealResult() {
+        advance(1.6);  // the replay button has grown
+        tapOn(scene->resultDoneButton());
+        advance(1.0);
+        tapOn(scene->thumbButton(1));
+        advance(2.0);
+        tapOn(scene->thumbButton(2));
+    }
+
+    GamePlaySceneStage* scene = nullptr;
+};
+
+// ----- building and the arrival -----
+
+using DanceStageArrival = DanceStage;
+
+TEST_F(DanceStageArrival, BuildingHidesTheGirlStopsThePetalsAndKeepsThePanelsAway) {
+    GamePlaySceneStage& s = enter();
+    EXPECT_FALSE(s.girl()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        auto* petals = dynamic_cast<engine::ParticleEmitter*>(
+            engine::layout::lookup(s.layoutRoot(), "partFall_" + std::to_string(i)));
+        ASSERT_NE(petals, nullptr);
+        EXPECT_FALSE(petals->isActive());
+    }
+    EXPECT_EQ(s.decorationDoneTick()->getScale(), 0);
+    EXPECT_EQ(s.danceDoneTick()->getScale(), 0);
+    EXPECT_EQ(s.replayButton()->getScale(), 0);
+    EXPECT_EQ(s.camera()->getScale(), 0);
+    EXPECT_EQ(s.currentCategory, -1);
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 6; ++k) {
+            engine::Sprite* t = s.thumbnail(c, 0, k);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->imageName(), "Decoration/item_" + std::to_string(c) + "/small/" + std::to_string(k + 1) + ".png");
+            EXPECT_EQ(t->getTag(), k + 1);
+            EXPECT_FLOAT_EQ(t->getScale(), 0.8f);
+        }
+    for (const StoryLine& line : story()) EXPECT_NE(line.ev, "missing") << line.text;
+}
+
+TEST_F(DanceStageArrival, TheArrivalRunsItsStepsAtTheirMoments) {
+    GamePlaySceneStage& s = enter();
+    EXPECT_TRUE(played("play_7.mp3"));
+    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "Breath");
+    struct Step {
+        double at;
+        engine::Timeline* (GamePlaySceneStage::*timeline)() const;
+        const char* animation;
+    };
+    const Step steps[] = {
+        {3.0, &GamePlaySceneStage::arrivalTimeline, "CarComing"},
+        {7.5, &GamePlaySceneStage::stageTimeline, "GirlComeFromCar"},
+        {7.5, &GamePlaySceneStage::girlWalkTimeline, "Walking"},
+        {9.0, &GamePlaySceneStage::flashTimeline, "flashlightAni"},
+        {10.0, &GamePlaySceneStage::arrivalTimeline, "GridCome"},
+        {10.5, &GamePlaySceneStage::arrivalTimeline, "itemAni0"},
+    };
+    double now = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.animation);
+        if (step.at - 0.05 > now) {
+            advance(step.at - 0.05 - now);
+            now = step.at - 0.05;
+        }
+        if (now < step.at) {
+            EXPECT_NE(((s.*step.timeline)())->currentAnimation(), step.animation);
+        }
+        advance(step.at + 0.05 - now);
+        now = step.at + 0.05;
+        EXPECT_EQ(((s.*step.timeline)())->currentAnimation(), step.animation);
+    }
+    EXPECT_TRUE(s.arrivalArmed[0]);
+    EXPECT_TRUE(s.girl()->isVisible()) << "the stage timeline shows her";
+}
+
+TEST_F(DanceStageArrival, NeitherPromptAnswersBeforeItsTimeAndEachAnswersOnce) {
+    GamePlaySceneStage& s = enter();
+    advance(10.4);
+    // Both drawn by now, neither armed.
+    tapOn(s.arrivalButton(0));
+    tapOn(s.arrivalButton(1));
+    EXPECT_FALSE(played("sounds/star-particles-3.mp3"));
+    EXPECT_FALSE(played("sounds/star-particles-2.mp3"));
+    advance(0.1);
+
+    tapOn(s.arrivalButton(0));
+    EXPECT_TRUE(played("sounds/star-particles-3.mp3"));
+    EXPECT_EQ(s.arrivalTimeline()->currentAnimation(), "flowerShow");
+    EXPECT_FALSE(s.arrivalArmed[0]);
+    forgetStory();
+    tapOn(s.arrivalButton(0));
+    tapOn(s.arrivalButton(1));
+    EXPECT_TRUE(effects().empty()) << "flowers once; the way waits a second";
+    advance(1.0);
+    EXPECT_EQ(s.arrivalTimeline()->currentAnimation(), "itemAni1");
+
+    tapOn(s.arrivalButton(1));
+    EXPECT_TRUE(played("sounds/star-particles-2.mp3"));
+    EXPECT_EQ(s.arrivalTimeline()->currentAnimation(), "RemoveGridCome");
+    EXPECT_EQ(s.stageTimeline()->currentAnimation(), "RemoveFrontBg");
+    forgetStory();
+    tapOn(s.arrivalButton(1));
+    EXPECT_TRUE(effects().empty());
+    advance(2.0);
+    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "inComing");
+    EXPECT_EQ(s.stageTimeline()->currentAnimation(), "BackAni");
+    EXPECT_TRUE(s.stageTimeline()->isPlaying());
+}
+
+TEST_F(DanceStageArrival, HomeStopsEverythingAndPutsTheBoardsMusicBack) {
+    GamePlaySceneStage& s = enter();
+    advance(4);
+    forgetStory();
+    tapOn(s.homeButton());
+    const auto lines = storyOf({"stopEffects", "effect", "music", "scene"});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "effect sounds/selection.mp3");
+    EXPECT_TRUE(playedTune("sounds/bg.mp3"));
+    advance(0.6);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+}
+
+// ----- the decoration -----
+
+using DanceStageDecoration = DanceStage;
+
+TEST_F(DanceStageDecoration, NoThumbnailAnswersBeforeACategoryIsOpened) {
+    GamePlaySceneStage& s = enter();
+    arrive();
+    // Bring a thumbnail into view under the finger without opening a category.
+    s.thumbnail(0, 0, 2)->setVisible(true);
+    forgetStory();
+    tapOn(s.thumbnail(0, 0, 2));
+    EXPECT_FALSE(played("selectitem.mp3"));
+    EXPECT_FALSE(s.decorationTarget(0)->isVisible());
+}
+
+TEST_F(DanceStageDecoration, ACategoryOpensItsSixAndThumbnailKAppliesDecorationK) {
+    GamePlaySceneStage& s = enter();
+    arrive();
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        forgetStory();
+        tapOn(categoryButton(c));
+        EXPECT_TRUE(s.inputLocked);
+        EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "gridIn");
+        EXPECT_TRUE(played("selection.mp3"));
+        for (int other = 0; other < 3; ++other)
+            for (int k = 0; k < 6; ++k) EXPECT_EQ(s.thumbnail(other, 0, k)->isVisible(), other == c);
+        advance(0.6);
+        const int k = (c * 2 + 1) % 6;
+        forgetStory();
+        tapOn(s.thumbnail(c, 0, k));
+        EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "gridOut");
+        EXPECT_TRUE(s.inputLocked);
+        advance(0.1);
+        const std::string path = "Decoration/item_" + std::to_string(c) + "/" + std::to_string(k) + ".png";
+        EXPECT_TRUE(s.decorationTarget(c)->isVisible());
+        EXPECT_EQ(s.decorationTarget(c)->imageName(), path);
+        EXPECT_TRUE(s.categoryDone[c]);
+        const auto lines = effects();
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], "effect selectitem.mp3");
+        EXPECT_EQ(lines[1].rfind("effect sounds/StageDecorationExp/", 0), 0u) << lines[1];
+        EXPECT_EQ(lines[2], "effect applyItem.mp3");
+        EXPECT_EQ(lines[3].rfind("effect nEx_", 0), 0u) << lines[3];
+        EXPECT_EQ(lines[4].rfind("effect sounds/StageDecorationExp1/", 0), 0u) << lines[4];
+        advance(0.5);
+        EXPECT_FALSE(s.inputLocked);
+        EXPECT_FALSE(s.thumbnail(c, 0, k)->isVisible());
+    }
+    EXPECT_EQ(s.categoryTaps, 3);
+}
+
+TEST_F(DanceStageDecoration, TheDoneTickGrowsOnlyOnceAllThreeAreDecorated) {
+    GamePlaySceneStage& s = enter();
+    arrive();
+    decorate(0, 0);
+    decorate(0, 3);  // the same category again changes nothing of what is done
+    decorate(1, 2);
+    EXPECT_EQ(s.decorationDoneTick()->getScale(), 0);
+    EXPECT_EQ(s.categoryDone, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(s.decorationTarget(0)->imageName(), "Decoration/item_0/3.png") << "the later one replaces it";
+    EXPECT_FLOAT_EQ(tick(categoryButton(0))->getScale(), 1.0f);
+    EXPECT_EQ(tick(categoryButton(2))->getScale(), 0);
+    tapOn(s.decorationDoneTick());
+    EXPECT_NE(s.decorationTimeline()->currentAnimation(), "outGoing") << "too small to be hit";
+    decorate(2, 5);
+    EXPECT_FLOAT_EQ(s.decorationDoneTick()->getScale(), 1.0f);
+
+    tapOn(s.decorationDoneTick());
+    EXPECT_EQ(s.decorationDoneTick()->getScale(), 0);
+    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "outGoing");
+    EXPECT_TRUE(s.magic()->isActive());
+    EXPECT_TRUE(s.hearts()->isActive());
+    EXPECT_TRUE(s.inputLocked);
+    advance(0.3);
+    EXPECT_EQ(s.danceTimeline()->currentAnimation(), "inComing");
+    EXPECT_FALSE(s.inputLocked);
+}
+
+// ----- choosing and dancing -----
+
+using DanceStageDance = DanceStage;
+
+TEST_F(DanceStageDance, MovesFillTheFirstFreeSlotAndSlotsClear) {
+    readyToDance({});
+    GamePlaySceneStage& s = *scene;
+    struct Step {
+        enum { Move, Slot } what;
+        int which;
+        std::array<int, 3> slots;  // danceSlot after the step
+        bool doneTick;
+    };
+    const Step steps[] = {
+        {Step::Move, 2, {2, -1, -1}, true},
+        {Step::Move, 2, {2, -1, -1}, true},   // a chosen move fills no second slot
+        {Step::Move, 0, {2, 0, -1}, true},
+        {Step::Move, 1, {2, 0, 1}, true},
+        {Step::Slot, 1, {2, -1, 1}, true},    // clearing the middle keeps the others
+        {Step::Move, 0, {2, 0, 1}, true},     // the first free slot is the middle one
+        {Step::Move, 0, {2, 0, 1}, true},     // all full
+        {Step::Slot, 0, {-1, 0, 1}, true},
+        {Step::Slot, 1, {-1, -1, 1}, true},
+        {Step::Slot, 2, {-1, -1, -1}, false}, // the last one cleared hides the tick
+        {Step::Slot, 2, {-1, -1, -1}, false}, // an empty slot has nothing to clear
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(i);
+        if (step.what == Step::Move)
+            tapOn(s.moveButton(step.which));
+        else
+            tapOn(s.slot(step.which));
+        advance(0.35);
+        EXPECT_EQ(s.danceSlot, step.slots);
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(s.slotFilled[slot], step.slots[slot] >= 0);
+            EXPECT_FLOAT_EQ(slotPicture(slot)->getScale(), step.slots[slot] >= 0 ? 1.0f : 0.0f);
+        }
+        for (int m = 0; m < 3; ++m) {
+            const bool chosen = std::find(step.slots.begin(), step.slots.end(), m) != step.slots.end();
+            EXPECT_FLOAT_EQ(tick(s.moveButton(m))->getScale(), chosen ? 1.0f : 0.0f) << "move " << m;
+        }
+        EXPECT_FLOAT_EQ(s.danceDoneTick()->getScale(), step.doneTick ? 1.0f : 0.0f);
+    }
+}
+
+TEST_F(DanceStageDance, ASlotTappedAgainWhileItEmptiesDoesNothing) {
+    readyToDance({1});
+    GamePlaySceneStage& s = *scene;
+    tapOn(s.slot(0));
+    advance(0.05);  // still large on its way down
+    tapOn(s.slot(0));
+    EXPECT_EQ(s.danceSlot, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(DanceStageDance, TheLoopPlaysTheFilledSlotsFiveSecondsEachOverAndOver) {
+    readyToDance({0, 1, 2});
+    GamePlaySceneStage& s = *scene;
+    tapOn(s.slot(1));  // slots 0 and 2 left: moves 0 and 2
+    advance(0.35);
+    forgetStory();
+    tapOn(s.danceDoneTick());
+    EXPECT_EQ(s.danceTimeline()->currentAnimation(), "outGoing");
+    EXPECT_TRUE(s.inputLocked);
+    advance(0.31);
+    EXPECT_FALSE(s.inputLocked);
+    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "dance_0");
+    EXPECT_NE(lastTune().find("sounds/dance-bg.mp3"), std::string::npos) << lastTune();
+    EXPECT_TRUE(s.doneArmed);
+    EXPECT_TRUE(s.resultDoneButton()->isVisible());
+    EXPECT_EQ(movesDanced(20.0), (std::vector<std::string>{"dance_2", "dance_0", "dance_2", "dance_0"}));
+    advance(0.5);
+    EXPECT_FLOAT_EQ(s.camera()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(s.replayButton()->getScale(), 1.0f) << "the panel's outGoing grows it";
+}
+
+// The mend: a replay and a new start before the old pass's 5 s step has run leave one loop, not
+// two driving the girl at once.
+TEST_F(DanceStageDance, ReplayStopsTheDanceAtOnceAndANewStartRunsOneLoop) {
+    readyToDance({0, 1});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    advance(2.0);  // replay has grown
+    forgetStory();
+    tapOn(s.replayButton());
+    EXPECT_EQ(s.replayButton()->getScale(), 0);
+    EXPECT_EQ(s.camera()->getScale(), 0);
+    EXPECT_TRUE(s.danceStopped);
+    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "breathing");
+    EXPECT_EQ(s.danceTimeline()->currentAnimation(), "inComing");
+    EXPECT_TRUE(s.hearts()->isActive());
+    EXPECT_NE(lastTune().find("sounds/bg.mp3"), std::string::npos) << lastTune();
+    advance(0.3);
+    EXPECT_FLOAT_EQ(s.danceDoneTick()->getScale(), 1.0f);
+
+    // A new choice: clear move 0, add move 2, and start again at once.
+    advance(0.4);
+    tapOn(s.slot(0));
+    advance(0.35);
+    tapOn(s.moveButton(2));
+    advance(0.35);
+    EXPECT_EQ(s.danceSlot, (std::array<int, 3>{2, 1, -1}));
+    startDance();
+    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "dance_2");
+    // The old pass would have started its second move some 2.7 s after replay: nothing does.
+    EXPECT_EQ(movesDanced(4.6), std::vector<std::string>{});
+    EXPECT_EQ(movesDanced(10.0), (std::vector<std::string>{"dance_1", "dance_2"}));
+}
+
+TEST_F(DanceStageDance, TheResultButtonIsArmedAtEachPassWhileReplayIsSmall) {
+    readyToDance({0});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    EXPECT_TRUE(s.doneArmed);
+    advance(2.0);
+    tapOn(s.replayButton());
+    advance(0.7);
+    s.doneArmed = false;
+    startDance();
+    EXPECT_TRUE(s.doneArmed) << "replay is small again when the new pass starts";
+    advance(2.0);
+    s.doneArmed = false;
+    advance(5.0);
+    EXPECT_FALSE(s.doneArmed) << "the replay button is large by the next pass";
+}
+
+// ----- the result and the end of the game -----
+
+using DanceStageFinale = DanceStage;
+
+TEST_F(DanceStageFinale, TheResultOpensInThreeTapsInOrder) {
+    readyToDance({0, 2});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    advance(1.6);
+    tapOn(s.thumbButton(1));
+    EXPECT_NE(s.resultTimeline()->currentAnimation(), "Showresult0") << "the thumbs wait for the done button";
+
+    tapOn(s.resultDoneButton());
+    EXPECT_FALSE(s.doneArmed);
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "GridCome");
+    advance(0.3);
+    EXPECT_EQ(s.resultDoneButton()->getScale(), 0);
+    tapOn(s.thumbButton(2));
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "GridCome") << "the second thumb waits for the first";
+    advance(0.7);
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "TumAni0");
+
+    tapOn(s.thumbButton(1));
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "Showresult0");
+    EXPECT_FALSE(s.tumbArmed[0]);
+    advance(1.0);
+    EXPECT_TRUE(s.magic()->isActive());
+    advance(1.0);
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "TumAni1");
+    tapOn(s.thumbButton(1));
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "TumAni1") << "each thumb answers once";
+
+    tapOn(s.thumbButton(2));
+    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "Showresult1");
+    struct Step {
+        double after;
+        const char* animation;
+    };
+    for (const Step& step : {Step{2.0, "RemoveFirstBg"}, Step{3.0, "RemoveWinnerBg"}}) {
+        advance(step.after);
+        EXPECT_EQ(s.resultTimeline()->currentAnimation(), step.animation);
+    }
+    EXPECT_EQ(s.popup(), nullptr);
+    advance(2.0);
+    ASSERT_NE(s.popup(), nullptr);
+}
+
+TEST_F(DanceStageFinale, TheGameEndHandsTheCameraToThePopupAndItsPhotoLeadsToTheBoard) {
+    readyToDance({1});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    revealResult();
+    forgetStory();
+    advance(7.05);
+    ASSERT_TRUE(s.gameEnded);
+    ASSERT_NE(s.popup(), nullptr);
+    EXPECT_EQ(s.popup()->getParent(), &s);
+    EXPECT_EQ(s.popup()->getLocalZOrder(), 20);
+    EXPECT_EQ(s.camera(), s.popup()->getCaptureBtn());
+    EXPECT_EQ(s.homeButton()->getScale(), 0);
+    EXPECT_FALSE(s.homeButton()->isVisible());
+    EXPECT_TRUE(gateOpen());
+    const auto lines = effects();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("effect sounds/success_", 0), 0u) << lines.front();
+    EXPECT_TRUE(s.stageSparkle()->isActive());
+
+    // Home cannot be hit, and the stage's own controls under the popup do not answer.
+    tapOn(s.homeButton());
+    tapOn(s.replayButton());
+    EXPECT_EQ(runningLayer(), &s);
+    EXPECT_FALSE(s.danceStopped);
+
+    advance(10.0);  // the popup's buttons are in
+    forgetStory();
+    tapOn(s.camera());
+    EXPECT_FALSE(gateOpen());
+    EXPECT_FALSE(s.camera()->getParent()->isVisible()) << "the popup stays out of the picture";
+    finishCapture(true);
+    advance(3.5);
+    tapOn(s.snapshot().saveButton());
+    EXPECT_EQ(timesSent("savePhoto"), 1);
+    EXPECT_FALSE(s.gameEnded);
+    advance(0.9);
+    EXPECT_EQ(runningLayer(), &s);
+    advance(0.2);
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    frames(kFadeFrames + 1);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+    EXPECT_TRUE(playedTune("sounds/bg.mp3"));
+}
+
+TEST_F(DanceStageFinale, AFailedCaptureAtTheEndBringsThePopupBack) {
+    readyToDance({1});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    revealResult();
+    advance(7.0 + 10.0);
+    ASSERT_TRUE(s.gameEnded);
+    tapOn(s.camera());
+    EXPECT_FALSE(s.camera()->getParent()->isVisible());
+    finishCapture(false);
+    EXPECT_TRUE(s.camera()->getParent()->isVisible());
+    EXPECT_TRUE(s.gameEnded) << "no photo: the popup goes on";
+    advance(0.3);
+    EXPECT_TRUE(gateOpen());
+    EXPECT_EQ(runningLayer(), &s);
+}
+
+TEST_F(DanceStageFinale, ThePopupsReplayStartsTheStageAgain) {
+    readyToDance({0});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    revealResult();
+    advance(7.0 + 10.0);
+    ASSERT_NE(s.popup(), nullptr);
+    const engine::Node* replay = engine::layout::lookup(s.popup()->getChildren().front(), "replay");
+    tapOn(replay);
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    frames(kFadeFrames + 1);
+    auto* again = dynamic_cast<GamePlaySceneStage*>(runningLayer());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, &s);
+    EXPECT_FALSE(again->gameEnded);
+    EXPECT_FALSE(again->girl()->isVisible());
+    EXPECT_EQ(again->danceSlot, (std::array<int, 3>{-1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace gametest
