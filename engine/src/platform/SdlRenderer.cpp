@@ -183,7 +183,14 @@ bool SdlRenderer::drawnFromStillCopy(SDL_Texture* texture, const Vertex* vertice
     }
     const float half = (maxX - minX) * (maxY - minY) / 2;
     if (std::abs(area(indices) - half) > 0.5f || std::abs(area(indices + 3) - half) > 0.5f) return false;
-    return backdrops_.draw(texture, quad, textures_->freedCount(), [this] { flush(); });
+    auto drawStraight = [&] {
+        gatherFor(texture, SDL_BLENDMODE_NONE);
+        const int base = int(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), quad.begin(), quad.end());
+        for (int i = 0; i < 6; ++i) batchIndices_.push_back(base + indices[i]);
+        flush();
+    };
+    return backdrops_.draw(texture, quad, textures_->freedCount(), [this] { flush(); }, drawStraight);
 }
 
 void SdlRenderer::flush() {

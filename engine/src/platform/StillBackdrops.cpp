@@ -61,7 +61,7 @@ bool isUprightRectangle(const StillBackdrops::Quad& quad, float minimumArea) {
 StillBackdrops::StillBackdrops(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     unavailable_ = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
-                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0;
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 StillBackdrops::~StillBackdrops() {
@@ -70,9 +70,7 @@ StillBackdrops::~StillBackdrops() {
     }
 }
 
-StillBackdrops::Copy* StillBackdrops::still(SDL_Texture* texture, const Quad& quad, std::uint64_t generation) {
-    if (unavailable_) return nullptr;
-    const Key key{texture, quad, generation};
+StillBackdrops::Copy* StillBackdrops::copyOf(const Key& key) {
     if (seenThisFrame_.size() < kMostSeen) seenThisFrame_.push_back(key);
     for (Copy& copy : copies_) {
         if (copy.key == key) {
@@ -80,21 +78,18 @@ StillBackdrops::Copy* StillBackdrops::still(SDL_Texture* texture, const Quad& qu
             return &copy;
         }
     }
-    // A picture that moved since the last frame may move again: drawing it straight is cheaper.
-    if (std::find(seenLastFrame_.begin(), seenLastFrame_.end(), key) == seenLastFrame_.end()) return nullptr;
-    if (copies_.size() >= kMostCopies) return nullptr;
-    Copy copy;
-    copy.key = key;
-    if (!make(copy)) return nullptr;
-    copy.usedThisFrame = true;
-    copies_.push_back(copy);
-    return &copies_.back();
+    return nullptr;
 }
 
-bool StillBackdrops::make(Copy& copy) {
-    const Quad& quad = copy.key.quad;
-    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
-    for (const SDL_Vertex& v : quad) {
+bool StillBackdrops::worthACopy(const Key& key) const {
+    // A picture that moved since the last frame may move again: drawing it straight is cheaper.
+    return copies_.size() < kMostCopies &&
+           std::find(seenLastFrame_.begin(), seenLastFrame_.end(), key) != seenLastFrame_.end();
+}
+
+void StillBackdrops::keepCopy(const Key& key) {
+    float minX = key.quad[0].position.x, maxX = minX, minY = key.quad[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : key.quad) {
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
     }
@@ -102,42 +97,28 @@ bool StillBackdrops::make(Copy& copy) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const int x0 = std::max(0, firstPixelFrom(minX)), x1 = std::min(outW, firstPixelFrom(maxX));
     const int y0 = std::max(0, firstPixelFrom(minY)), y1 = std::min(outH, firstPixelFrom(maxY));
-    if (x1 <= x0 || y1 <= y0) return false;
+    if (x1 <= x0 || y1 <= y0) return;
 
-    SDL_Texture* pixels =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
-    if (!pixels) {
+    const SDL_Rect where{x0, y0, x1 - x0, y1 - y0};
+    std::vector<Uint32> pixels(std::size_t(where.w) * std::size_t(where.h));
+    SDL_Texture* copy = nullptr;
+    if (SDL_RenderReadPixels(renderer_, &where, SDL_PIXELFORMAT_ARGB8888, pixels.data(), where.w * 4) == 0) {
+        copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, where.w, where.h);
+    }
+    if (!copy || SDL_UpdateTexture(copy, nullptr, pixels.data(), where.w * 4) != 0) {
         logLine("platform", "no copy of a still backdrop (%s); drawing it each frame", SDL_GetError());
+        if (copy) SDL_DestroyTexture(copy);
         unavailable_ = true;
-        return false;
+        return;
     }
-    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(pixels, SDL_ScaleModeNearest);
-
-    // The picture drawn as it would be, moved by whole pixels so the copy starts at its corner.
-    Quad moved = quad;
-    for (SDL_Vertex& v : moved) v.position.x -= float(x0), v.position.y -= float(y0);
-    static constexpr int kTwoTriangles[6] = {0, 1, 2, 1, 2, 3};
-    // The corners in an order whose two triangles cover the rectangle: sorted by y, then x.
-    std::sort(moved.begin(), moved.end(), [](const SDL_Vertex& a, const SDL_Vertex& b) {
-        return a.position.y != b.position.y ? a.position.y < b.position.y : a.position.x < b.position.x;
-    });
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    bool made = SDL_SetRenderTarget(renderer_, pixels) == 0;
-    if (made) {
-        SDL_SetTextureBlendMode(copy.key.texture, SDL_BLENDMODE_NONE);
-        made = SDL_RenderGeometry(renderer_, copy.key.texture, moved.data(), 4, kTwoTriangles, 6) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, before);
-    if (!made) {
-        logLine("platform", "no copy of a still backdrop (%s); drawing it each frame", SDL_GetError());
-        SDL_DestroyTexture(pixels);
-        unavailable_ = true;
-        return false;
-    }
-    copy.pixels = pixels;
-    copy.where = {x0, y0, x1 - x0, y1 - y0};
-    return true;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    Copy kept;
+    kept.key = key;
+    kept.pixels = copy;
+    kept.where = where;
+    kept.usedThisFrame = true;
+    copies_.push_back(kept);
 }
 
 bool StillBackdrops::putDown(Copy& copy) { return SDL_RenderCopy(renderer_, copy.pixels, nullptr, &copy.where) == 0; }

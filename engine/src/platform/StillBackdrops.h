@@ -1,10 +1,10 @@
 #pragma once
 // Still backdrops: a software GL driver pays dearly for every filtered pixel it samples, and a
 // scene's background (opaque, filling the screen, not moving) is sampled again each frame to the
-// very same pixels. An opaque, axis-aligned picture drawn in exactly the same place two frames
-// running is drawn once, filtered as ever, into a copy at output resolution; from then on that
-// copy is put down pixel for pixel, which the driver does at a fraction of the cost. The picture
-// on screen is the same: the copy holds the very pixels the direct draw would have made.
+// very same pixels. When an opaque, axis-aligned picture is drawn in exactly the same place two
+// frames running, the pixels it has just drawn are read back into a copy at output resolution;
+// from then on that copy is put down pixel for pixel, which the driver does at a fraction of the
+// cost. The picture on screen is the same: the copy holds the very pixels drawing made.
 #include <SDL.h>
 
 #include <array>
@@ -25,15 +25,23 @@ public:
     /// One quad in output pixels, as it would be drawn (two triangles over its four corners).
     using Quad = std::array<SDL_Vertex, 4>;
 
-    /// Whether `quad` of the opaque `texture` was put down from its copy (the caller sends what it
-    /// gathered before, through `flushBefore`, so the order of drawing holds). `generation`
-    /// changes whenever any picture is freed: a new picture may reuse a dead one's address.
-    template <class Flush>
-    bool draw(SDL_Texture* texture, const Quad& quad, std::uint64_t generation, Flush&& flushBefore) {
-        Copy* copy = still(texture, quad, generation);
-        if (!copy) return false;
-        flushBefore();
-        return putDown(*copy);
+    /// Whether `quad` of the opaque `texture` was drawn here: put down from its copy (after
+    /// `flush` has sent what the caller gathered before, so the order of drawing holds), or drawn
+    /// straight by `drawStraight` (which sends it at once) and then copied. `generation` changes
+    /// whenever any picture is freed: a new picture may reuse a dead one's address.
+    template <class Flush, class DrawStraight>
+    bool draw(SDL_Texture* texture, const Quad& quad, std::uint64_t generation, Flush&& flush,
+              DrawStraight&& drawStraight) {
+        if (unavailable_) return false;
+        const Key key{texture, quad, generation};
+        if (Copy* copy = copyOf(key)) {
+            flush();
+            return putDown(*copy);
+        }
+        if (!worthACopy(key)) return false;
+        drawStraight();
+        keepCopy(key);  // should reading back fail, the quad is drawn all the same
+        return true;
     }
 
     /// The frame is over: copies not used in it are freed (a scene that left takes its backdrop).
@@ -48,13 +56,17 @@ private:
     };
     struct Copy {
         Key key;
-        SDL_Texture* pixels = nullptr;  // nullptr until made
+        SDL_Texture* pixels = nullptr;
         SDL_Rect where{};               // the output pixels it covers
         bool usedThisFrame = false;
     };
 
-    Copy* still(SDL_Texture* texture, const Quad& quad, std::uint64_t generation);
-    bool make(Copy& copy);
+    /// The copy made for `key`, marked as used this frame; nullptr for none. Notes `key` as seen.
+    Copy* copyOf(const Key& key);
+    /// Whether `key` was drawn the same way last frame and a copy can be kept.
+    bool worthACopy(const Key& key) const;
+    /// Reads back the pixels `key`'s quad has just filled into a new copy.
+    void keepCopy(const Key& key);
     bool putDown(Copy& copy);
 
     SDL_Renderer* renderer_;
