@@ -6,6 +6,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/Policy.h"
 #include "frontend/Splash.h"
+#include "games/dinnerdate/GamePlaySceneEating.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 
 namespace framework {
@@ -21,7 +22,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::DressUp,     "the dress-up scene",      GamePlaySceneDressUp::createScene,     S::MakeUp,      S::Selection},
         {S::MakeUp,      "the make-up scene",       nullptr,                               S::NailSalon,   S::Selection},
         {S::NailSalon,   "the nail-salon scene",    nullptr,                               S::DinnerDate,  S::Selection},
-        {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
+        {S::DinnerDate,  "the dinner-date scene",   GamePlaySceneEating::createScene,      S::Shopping,    S::Selection},
         {S::Shopping,    "the shopping scene",      nullptr,                               S::DanceStage,  S::Selection},
         {S::DanceStage,  "the dance stage",         nullptr,                               S::None,        S::Selection},
         {S::LevelEnd,    "the level-end popup",     nullptr,                               S::DanceStage,  S::Selection},
