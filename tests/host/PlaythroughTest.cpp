@@ -38,6 +38,12 @@ std::size_t countOf(const std::vector<std::string>& lines, const std::string& ne
     return n;
 }
 
+/// The activity a script is about: it must get there.
+std::string activityOf(const std::string& script) {
+    if (script == "dinnerdate.txt") return "GamePlaySceneEating";
+    return "GamePlaySceneDressUp";
+}
+
 TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
     const std::string trace = scratch / "trace.jsonl", errors = scratch / "stderr.txt";
     std::filesystem::create_directories(scratch / "writable");
@@ -56,7 +62,7 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
         if (line.find("\"ev\":\"missing\"") != std::string::npos) missing.push_back(line);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
 
-    EXPECT_GE(countOf(lines, "\"name\":\"GamePlaySceneDressUp\""), 1u);
+    EXPECT_GE(countOf(lines, "\"name\":\"" + activityOf(GetParam()) + "\""), 1u);
     EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), 1u);
     EXPECT_GE(countOf(lines, "savePhoto"), 1u);
     std::size_t photos = 0;
@@ -66,7 +72,7 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
     EXPECT_GE(photos, 1u) << "the host copies the saved photo into the pictures folder";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough, testing::Values("demo.txt", "dressup-wardrobe.txt"),
+INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough, testing::Values("demo.txt", "dressup-wardrobe.txt", "dinnerdate.txt"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find_first_of(".-"));

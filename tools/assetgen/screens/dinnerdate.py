@@ -35,9 +35,9 @@ GRID_AT = (290, 505)
 AWAY = 330                                           # how far "ButtonGridRemove" takes them
 
 SINGER_AT, SINGER_SCALE = (888, 92), 0.5
-GIRL_AT, BOY_AT, COUPLE_SCALE = (440, 40), (762, 30), 0.56
-TABLE_AT = (590, 100)
-DISH_AT = (505, 150)
+GIRL_AT, BOY_AT, COUPLE_SCALE = (440, 72), (762, 62), 0.56
+TABLE_AT = (590, 70)
+DISH_AT = (505, 128)
 HEARTS_AT = (600, 300)
 EXP_AT = (75, 330)
 
@@ -46,7 +46,7 @@ EXP_AT = (75, 330)
 GIRL_ARM = (-28, -100)
 BOY_ARM_REST = (28, 62)
 BOY_ARM_OFFER = (36, 104)
-RING_SCALE = 1.7
+RING_SCALE = 2.3
 
 TOOL_HOME = ((234.15, 428.58), (233.19, 330.54), (234.2, 229.23), (233.91, 125.86))
 SHADOWS = ((770, 300), (690, 205), (420, 300), (640, 320))
@@ -209,8 +209,8 @@ def scene(singer, girl_rig, boy_rig):
     _pose(girl, girl_rig, ("RightHandBone1", "RightHandBone2"), GIRL_ARM)
     dinner.add(L.sprite("table", "EatingDinner/table.png", TABLE_AT))
     dinner.add(L.sprite("flame", "EatingDinner/flame.png", (TABLE_AT[0], TABLE_AT[1] + 110)))
-    dinner.add(L.sprite("boyDrink", "EatingDinner/dish0.png", (720, 150), scale=0))
-    dinner.add(L.sprite("boyPlate", "EatingDinner/dish2.png", (660, 142), scale=0))
+    dinner.add(L.sprite("boyDrink", "EatingDinner/dish0.png", (722, 128), scale=0))
+    dinner.add(L.sprite("boyPlate", "EatingDinner/dish2.png", (662, 120), scale=0))
     for j in range(6):
         dinner.add(L.sprite("Eatitem%d" % j, "EatingDinner/dish%d.png" % j, DISH_AT, visible=False))
     offer = boy_hand(boy_rig, BOY_ARM_OFFER)
@@ -440,8 +440,8 @@ def hearts_timeline():
         end = start + 70
         tl.track("heart%d" % k, "position", [(0, (0, 0)), (start, (dx * 0.3, 0), "sineOut"),
                                              (end, (dx, 150 + (k % 3) * 25))])
-        tl.track("heart%d" % k, "scale", [(0, (0.4, 0.4)), (start, (0.4, 0.4), "backOut"), (start + 25, (1.2, 1.2)),
-                                          (end, (0.9, 0.9))])
+        tl.track("heart%d" % k, "scale", [(0, (0.4, 0.4)), (start, (0.4, 0.4), "backOut"), (start + 25, (1.6, 1.6)),
+                                          (end, (1.2, 1.2))])
         tl.track("heart%d" % k, "opacity", [(0, 0), (start, 0), (start + 12, 255), (end - 18, 255), (end, 0)])
     return tl
 
