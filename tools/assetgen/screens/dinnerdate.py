@@ -185,7 +185,7 @@ def scene(singer, girl_rig, boy_rig):
     decoration.add(L.sprite("bg", "EatingDressUp/bg.png", (W_ / 2, H_ / 2)))
     for c, at in enumerate(PLACES):
         decoration.add(L.sprite("DressUpitem%d" % c, "EatingDressUp/Appleditem%d/1.png" % (c + 1), at,
-                                visible=False))
+                                scale=A.SHOWN_AT, visible=False))
     player = decoration.add(singer.node("GuitarBoy", SINGER_AT, scale=SINGER_SCALE))
     player.find(singer.path("hairBone")).add(L.sprite("beret", "EatingSinger/beret.png", (0, 40)))
     guitar = player.child("MainBone").add(L.Node(name="GuitarBone", position=(6, 236), rotation=-18,
@@ -452,7 +452,8 @@ def expression_timeline():
     for name, start, end in (("ExbtnAni0", 60, 100), ("ExbtnAni1", 120, 150), ("ExbtnAni2", 170, 200)):
         tl.animation(name, start, end)
     for node in ("expPanel", "ButtonGrid"):
-        tl.track(node, "position", [(0, (-100, EXP_AT[1]), "backOut"), (50, EXP_AT)])
+        # Held to the last frame the code pauses at (210, the third expression chosen).
+        tl.track(node, "position", [(0, (-100, EXP_AT[1]), "backOut"), (50, EXP_AT), (220, EXP_AT)])
     for k, (start, end) in enumerate(((60, 100), (120, 150), (170, 200))):
         for i in (k, k + 3):
             _pulse(tl, "ButtonGrid/exp%d" % (i + 1), start, end, 1.2)

@@ -124,9 +124,21 @@ WALL_PICTURE = (150, 130)
 FLOWERS = (130, 230)
 
 
+# The flying copy of a decoration lands at 0.7 of its picture and its place shows it at 0.7 too:
+# the pictures measure 1/0.7 of the drawing and carry 0.7 of the pixels per point, so the pixels
+# stay those of the drawing at 2x.
+SHOWN_AT = 0.7
+
+
+def _placed(w, h):
+    pic = D.Picture(w / SHOWN_AT, h / SHOWN_AT, density=D.SCALE * SHOWN_AT)
+    pic.ctx.scale(1 / SHOWN_AT, 1 / SHOWN_AT)
+    return pic, pic.ctx
+
+
 def curtains(i):
     w, h = CURTAIN
-    pic, ctx = _pic(w, h)
+    pic, ctx = _placed(w, h)
     _draw_curtains(ctx, w, h, STYLES[i], i)
     return pic
 
@@ -181,7 +193,7 @@ def _draw_curtains(ctx, w, h, colour, i):
 
 def wall_picture(i):
     w, h = WALL_PICTURE
-    pic, ctx = _pic(w, h)
+    pic, ctx = _placed(w, h)
     _draw_wall_picture(ctx, w, h, STYLES[i], i)
     return pic
 
@@ -238,7 +250,7 @@ def _draw_wall_picture(ctx, w, h, colour, i):
 
 def flowers(i):
     w, h = FLOWERS
-    pic, ctx = _pic(w, h)
+    pic, ctx = _placed(w, h)
     _draw_flowers(ctx, w, h, STYLES[i], i)
     return pic
 
