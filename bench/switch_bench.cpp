@@ -10,6 +10,7 @@
 #include "frontend/GamePlaySceneSelection.h"
 #include "frontend/MainMenu.h"
 #include "frontend/Splash.h"
+#include "games/dinnerdate/GamePlaySceneEating.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 
 #include <engine/Director.h>
@@ -56,6 +57,7 @@ void runSwitches() {
     steps.push_back({"main menu", [] { return MainMenu::createScene(); }, {}});
     steps.push_back({"level selection", [] { return GamePlaySceneSelection::createScene(); }, {}});
     steps.push_back({"dress-up", [] { return GamePlaySceneDressUp::createScene(); }, {}});
+    steps.push_back({"dinner date", [] { return GamePlaySceneEating::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());
