@@ -231,7 +231,8 @@ def scene(singer, girl_rig, boy_rig):
     repair.add(L.sprite("board", "EatingGuitarRepair/board.png", BOARD_AT))
     repair.add(L.sprite("tray", "EatingGuitarRepair/tray.png", (234, 277)))
     repair.add(L.sprite("guitar", "EatingGuitarRepair/guitar.png", GUITAR_AT))
-    repair.add(L.sprite("crack", "EatingGuitarRepair/crack.png", GUITAR_AT))
+    repair.add(L.sprite("crack", "EatingGuitarRepair/crack.png",
+                        (GUITAR_AT[0] + A.CRACK_AT[0], GUITAR_AT[1] + A.CRACK_AT[1])))
     repair.add(L.sprite("looseStrings", "EatingGuitarRepair/looseStrings.png", GUITAR_AT))
     repair.add(L.sprite("strings", "EatingGuitarRepair/strings.png", GUITAR_AT, opacity=0))
     repair.add(L.sprite("shine", "EatingGuitarRepair/shine.png", GUITAR_AT, opacity=0))

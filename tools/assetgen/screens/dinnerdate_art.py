@@ -24,8 +24,8 @@ FLOOR_Y = 520
 STYLES = (P.PINK, P.LAVENDER, P.MINT, P.PEACH, P.SKY, P.mix(P.PINK, P.MOON, 0.5))
 
 
-def _pic(w, h):
-    pic = D.Picture(w, h)
+def _pic(w, h, density=D.SCALE):
+    pic = D.Picture(w, h, density)
     return pic, pic.ctx
 
 
@@ -130,15 +130,17 @@ FLOWERS = (130, 230)
 SHOWN_AT = 0.7
 
 
-def _placed(w, h):
-    pic = D.Picture(w / SHOWN_AT, h / SHOWN_AT, density=D.SCALE * SHOWN_AT)
+def _placed(w, h, density=D.SCALE):
+    pic = D.Picture(w / SHOWN_AT, h / SHOWN_AT, density=density * SHOWN_AT)
     pic.ctx.scale(1 / SHOWN_AT, 1 / SHOWN_AT)
     return pic, pic.ctx
 
 
 def curtains(i):
+    # Soft folds across the whole window: the fewer pixels do not show, and six of them in the
+    # cache at once weigh 15 MiB at full pixels.
     w, h = CURTAIN
-    pic, ctx = _placed(w, h)
+    pic, ctx = _placed(w, h, density=1.4)
     _draw_curtains(ctx, w, h, STYLES[i], i)
     return pic
 
@@ -420,7 +422,7 @@ BOARD = (600, 520)
 
 def repair_board():
     w, h = BOARD
-    pic, ctx = _pic(w, h)
+    pic, ctx = _pic(w, h, density=1.0)   # a plain soft card: a quarter of the pixels is plenty
     D.soft_shadow(ctx, lambda g: D.rounded_rect(ctx, 8 - g, 8 - g, w - 16 + 2 * g, h - 16 + 2 * g, 36))
     D.rounded_rect(ctx, 8, 8, w - 16, h - 24, 36)
     D.fill_outlined(ctx, D.linear(0, 0, 0, h, [(0, P.CREAM), (1, P.lighter(P.PEACH, 0.4))]))
@@ -488,12 +490,17 @@ def guitar():
     return pic
 
 
+CRACK = (40, 120)
+CRACK_AT = (382 - GUITAR[0] / 2, GUITAR[1] / 2 - 82)   # its centre from the guitar's, y up
+
+
 def guitar_crack():
-    w, h = GUITAR
+    """The crack in the body, on its own small picture over the guitar."""
+    w, h = CRACK
     pic, ctx = _pic(w, h)
     ctx.new_path()
-    ctx.move_to(372, 30)
-    for x, y in ((382, 52), (372, 70), (388, 92), (378, 112), (392, 134)):
+    ctx.move_to(10, 8)
+    for x, y in ((20, 30), (10, 48), (26, 70), (16, 90), (30, 112)):
         ctx.line_to(x, y)
     D.rgba(ctx, LINE)
     ctx.set_line_width(4)
