@@ -515,6 +515,8 @@ TEST_F(DinnerDatePhoto, AfterTheTickNoWayOutOfAPhotoBringsTheCameraBack) {
         const engine::Rect b = button->getBoundingBox();
         if (c.end != End::Failed) tap(button->getParent()->convertToWorldSpace({b.midX(), b.midY()}));
         EXPECT_EQ(s.cameraButton()->isVisible(), c.cameraShown) << c.name;
+        for (const char* shown : {"DressUpBg/ButtonGrid", "DressUpBg/btn0", "DressUpBg/btn1", "DressUpBg/btn2"})
+            EXPECT_TRUE(find(shown)->isVisible()) << c.name << ": " << shown;
         EXPECT_TRUE(s.homeButton()->isVisible() && s.nextButton()->isVisible()) << c.name;
         EXPECT_EQ(s.cameraEnabled, !c.tickFirst) << c.name;
         // A camera that stays hidden also stays inert.

@@ -183,9 +183,9 @@ def scene(singer, girl_rig, boy_rig):
 
     # The restaurant and what decorates it.
     decoration.add(L.sprite("bg", "EatingDressUp/bg.png", (W_ / 2, H_ / 2)))
+    # The places are empty until something lands: no picture to decode while the scene is built.
     for c, at in enumerate(PLACES):
-        decoration.add(L.sprite("DressUpitem%d" % c, "EatingDressUp/Appleditem%d/1.png" % (c + 1), at,
-                                scale=A.SHOWN_AT, visible=False))
+        decoration.add(L.Node("sprite", "DressUpitem%d" % c, at, scale=A.SHOWN_AT, visible=False))
     player = decoration.add(singer.node("GuitarBoy", SINGER_AT, scale=SINGER_SCALE))
     player.find(singer.path("hairBone")).add(L.sprite("beret", "EatingSinger/beret.png", (0, 40)))
     guitar = player.child("MainBone").add(L.Node(name="GuitarBone", position=(6, 236), rotation=-18,
