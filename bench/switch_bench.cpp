@@ -12,6 +12,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/Splash.h"
 #include "games/dancestage/GamePlaySceneStage.h"
+#include "games/dinnerdate/GamePlaySceneEating.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 #include "games/shopping/GamePlaySceneShopping.h"
@@ -63,6 +64,7 @@ void runSwitches() {
     steps.push_back({"nail salon", [] { return GamePlaySceneNailSalon::createScene(); }, {}});
     steps.push_back({"shopping", [] { return GamePlaySceneShopping::createScene(); }, {}});
     steps.push_back({"dance stage", [] { return GamePlaySceneStage::createScene(); }, {}});
+    steps.push_back({"dinner date", [] { return GamePlaySceneEating::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

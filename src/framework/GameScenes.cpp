@@ -7,6 +7,7 @@
 #include "frontend/Policy.h"
 #include "frontend/Splash.h"
 #include "games/dancestage/GamePlaySceneStage.h"
+#include "games/dinnerdate/GamePlaySceneEating.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 #include "games/shopping/GamePlaySceneShopping.h"
@@ -24,7 +25,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::DressUp,     "the dress-up scene",      GamePlaySceneDressUp::createScene,     S::MakeUp,      S::Selection},
         {S::MakeUp,      "the make-up scene",       nullptr,                               S::NailSalon,   S::Selection},
         {S::NailSalon,   "the nail-salon scene",    GamePlaySceneNailSalon::createScene,   S::DinnerDate,  S::Selection},
-        {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
+        {S::DinnerDate,  "the dinner-date scene",   GamePlaySceneEating::createScene,      S::Shopping,    S::Selection},
         {S::Shopping,    "the shopping scene",      GamePlaySceneShopping::createScene,    S::DanceStage,  S::Selection},
         {S::DanceStage,  "the dance stage",         GamePlaySceneStage::createScene,       S::None,        S::Selection},
         {S::LevelEnd,    "the level-end popup",     nullptr,                               S::DanceStage,  S::Selection},

@@ -67,6 +67,8 @@ public:
     SceneId activity(int level) const;
     /// A new scene for `id`; nullptr when it is not built yet or its set-up failed.
     engine::Scene* make(SceneId id) const;
+    /// Every row, in the table's order.
+    const std::vector<SceneEntry>& entries() const { return entries_; }
 
 private:
     const SceneEntry* find(SceneId id) const;

@@ -177,6 +177,14 @@ void GameTest::SetUp() {
     bridge::setPort(&port);
 }
 
+void GameTest::useGameWithout(framework::SceneId id) {
+    std::vector<framework::SceneEntry> rows = framework::SceneRegistry::game().entries();
+    for (framework::SceneEntry& row : rows)
+        if (row.id == id) row.make = nullptr;
+    scenes_ = std::make_unique<framework::SceneRegistry>(std::move(rows));
+    framework::SceneRegistry::use(scenes_.get());
+}
+
 void GameTest::TearDown() {
     destroyApplication();
     framework::SceneRegistry::use(nullptr);

@@ -3,6 +3,7 @@
 // in a temporary folder, recording audio and a recording host port, the built assets with the
 // game's six search folders, and no drawing. Everything the game traces (settings writes, messages
 // out and in, sounds, scene switches) is kept as short lines so a test can read the story in order.
+#include "framework/SceneRegistry.h"
 #include "bridge/HostBridge.h"
 
 #include <engine/Audio.h>
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +46,15 @@ struct StoryLine {
 };
 
 class GameTest : public ::testing::Test {
+    std::unique_ptr<framework::SceneRegistry> scenes_;
+
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    /// The game's scenes as they stand, but with `id` still to come (no factory): what a button
+    /// that leads there does before its scene is built.
+    void useGameWithout(framework::SceneId id);
 
     // ----- launching -----
     /// Installs a view of `pixels` (the screen) and launches the game as the engine would.

@@ -127,6 +127,7 @@ TEST_F(NailSalonOpening, BuildingMakesSixtyThumbnailsAndLoadsTheButtons) {
 }
 
 TEST_F(NailSalonOpening, CategoriesAndCameraWaitFiveSecondsWhileHomeAndNextAnswerAtOnce) {
+    useGameWithout(framework::SceneId::DinnerDate);
     Salon& s = enter();
     advance(2.9);
     EXPECT_EQ(heard("sounds/NailSalonstart.mp3"), 0);

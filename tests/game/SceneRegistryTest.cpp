@@ -43,7 +43,7 @@ const Row kGameRows[] = {
     {SceneId::DressUp, "the dress-up scene", "GamePlaySceneDressUp", SceneId::MakeUp, SceneId::Selection},
     {SceneId::MakeUp, "the make-up scene", nullptr, SceneId::NailSalon, SceneId::Selection},
     {SceneId::NailSalon, "the nail-salon scene", "GamePlaySceneNailSalon", SceneId::DinnerDate, SceneId::Selection},
-    {SceneId::DinnerDate, "the dinner-date scene", nullptr, SceneId::Shopping, SceneId::Selection},
+    {SceneId::DinnerDate, "the dinner-date scene", "GamePlaySceneEating", SceneId::Shopping, SceneId::Selection},
     {SceneId::Shopping, "the shopping scene", "GamePlaySceneShopping", SceneId::DanceStage, SceneId::Selection},
     {SceneId::DanceStage, "the dance stage", "GamePlaySceneStage", SceneId::None, SceneId::Selection},
     {SceneId::LevelEnd, "the level-end popup", nullptr, SceneId::DanceStage, SceneId::Selection},

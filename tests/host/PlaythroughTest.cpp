@@ -83,12 +83,13 @@ TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
                          testing::Values(Script{"demo.txt",
-                                                {"GamePlaySceneDressUp", "GamePlaySceneNailSalon",
+                                                {"GamePlaySceneDressUp", "GamePlaySceneNailSalon", "GamePlaySceneEating",
                                                  "GamePlaySceneShopping", "GamePlaySceneStage"},
                                                 true,
                                                 {}},
                                          Script{"dressup-wardrobe.txt", {"GamePlaySceneDressUp"}, true, {}},
                                          Script{"nailsalon.txt", {"GamePlaySceneNailSalon"}, true, {}},
+                                         Script{"dinnerdate.txt", {"GamePlaySceneEating"}, true, {}},
                                          // The shopping trip ends with the rewarded video watched.
                                          Script{"shopping.txt", {"GamePlaySceneShopping"}, false,
                                                 {"callUnityAd10", "returnFromUnity",

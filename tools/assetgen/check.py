@@ -563,6 +563,110 @@ def find(node, path):
     return node
 
 
+# ----- the dinner date: what GamePlaySceneEating names and relies on -----
+
+DINNER_NODES = (["DressUpBg/" + n for n in ("GuitarBoy/MainBone/GuitarBone", "grid/gridbtn1", "grid/gridbtn2",
+                                           "tickbutton", "ButtonGrid")]
+                + ["DressUpBg/btn%d" % i for i in range(3)] + ["DressUpBg/DressUpitem%d" % i for i in range(3)]
+                + ["guiterRepairBg/%s%d" % (n, k) for n in ("btn", "shadow") for k in range(4)]
+                + ["guiterRepairBg/circleindi"]
+                + ["PartTwoBg/" + n for n in ("Girl", "boy", "dummyRing", "indicateStar", "HeartBg", "ExpBg")]
+                + ["PartTwoBg/ExpBg/ButtonGrid/exp%d" % i for i in range(1, 7)]
+                + ["PartTwoBg/Eatitem%d" % j for j in range(6)])
+DINNER_ANIMATIONS = {
+    "EatingDressUp.csb": ["ButtonCome", "ButtonAni", "ButtonGridRemove"],
+    "EatingSinger.csb": ["Breath", "Guitar2"],
+    "EatingGuitarRepair.csb": ["ButtonCome", "RemoveGuiterFrame"] + ["%s%d" % (n, k) for n in ("ButtonAni", "itemDrop")
+                                                                     for k in range(4)],
+    "EatingWorking2.csb": ["EatingitemCome", "EatAbleItemCome"] + ["%s%d" % (n, j) for n in ("itemAni", "Eat")
+                                                                   for j in range(6)],
+    "EatingGirl.csb": ["Breath", "GirlExpress0", "GirlExpress1", "GirlExpress2"],
+    "EatingBoy.csb": ["Breath", "RingAni0", "RingAni1", "RingMoveToGirl", "RemoveRingHand", "GirlExpress0",
+                      "GirlExpress1", "GirlExpress2"],
+    "Eatinghearts.csb": ["ani"],
+    "EatingExpBg.csb": ["GridCome", "ExbtnAni0", "ExbtnAni1", "ExbtnAni2"],
+}
+# The frames the code pauses each timeline at.
+DINNER_PAUSES = {"EatingDressUp.csb": [0, 130], "EatingGuitarRepair.csb": [0, 120, 220, 320, 500],
+                 "EatingWorking2.csb": [0, 230, 410, 520, 620, 800, 910], "EatingBoy.csb": [0, 380],
+                 "EatingExpBg.csb": [0, 110, 160, 210]}
+TOOL_HOME = ((234.15, 428.58), (233.19, 330.54), (234.2, 229.23), (233.91, 125.86))
+TOOL_FRAMES = (120, 220, 320, 500)
+DINNER_SOUNDS = (["eatingstart", "guitar-zoom-in", "wrench-work", "drag-item", "drink", "eat2", "DressUpselection",
+                  "camera", "save", "selection"] + ["EatingDecoration/%d" % r for r in range(3)]
+                 + ["ShoppingExp/%d" % r for r in range(6)] + ["EatingExpbtn/%d" % r for r in range(3)])
+
+
+def value_at(keys, frame):
+    """A track's value at `frame`, read the way the engine reads it (holds, then straight lines)."""
+    before = [k for k in keys if k["frame"] <= frame]
+    if not before:
+        return keys[0]["value"]
+    a = before[-1]
+    after = [k for k in keys if k["frame"] > frame]
+    if not after or a.get("ease") == "step" or not isinstance(a["value"], list):
+        return a["value"]
+    b = after[0]
+    t = (frame - a["frame"]) / float(b["frame"] - a["frame"])
+    return [x + (y - x) * t for x, y in zip(a["value"], b["value"])]
+
+
+def dinner_date(root):
+    """Problems with the dinner date's assets, one line each."""
+    problems = []
+
+    def load(name):
+        path = resolve(root, name)
+        if not path:
+            problems.append("dinner date: %s is missing" % name)
+            return None
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+
+    scene = load("Eating.csb")
+    if scene:
+        for path in DINNER_NODES:
+            if find(scene["root"], path) is None:
+                problems.append("dinner date: Eating.csb has no node %s" % path)
+        for k, home in enumerate(TOOL_HOME):
+            tool = find(scene["root"], "guiterRepairBg/btn%d" % k)
+            if tool and max(abs(a - b) for a, b in zip(tool.get("position", [0, 0]), home)) > 0.01:
+                problems.append("dinner date: tool %d stands at %r, not at its home %r, where the code puts "
+                                "it back" % (k, tool.get("position"), home))
+    for name, animations in sorted(DINNER_ANIMATIONS.items()):
+        doc = load(name)
+        if not doc:
+            continue
+        tl = doc.get("timeline", {})
+        have = {a["name"] for a in tl.get("animations", [])}
+        for a in animations:
+            if a not in have:
+                problems.append("dinner date: %s has no animation %s" % (name, a))
+        for frame in DINNER_PAUSES.get(name, []):
+            if frame > tl.get("duration", 0):
+                problems.append("dinner date: %s ends before frame %d, where the code pauses it" % (name, frame))
+        if name == "EatingGuitarRepair.csb":
+            # The tools are hit, dragged and sent home in the panel's space: while one is in use
+            # the panel must stand where the screen is.
+            for track in tl.get("tracks", []):
+                if track["node"] == "" and track["property"] == "position":
+                    for frame in TOOL_FRAMES:
+                        at = value_at(track["keys"], frame)
+                        if max(abs(v) for v in at) > 0.01:
+                            problems.append("dinner date: the repair panel stands at %r at frame %d, where "
+                                            "a tool is in use" % (at, frame))
+    for c in range(3):
+        for n in range(1, 7):
+            for name in ("EatingDressUp/Appleditem%d/%d.png" % (c + 1, n),
+                         "EatingDressUp/Appleditem%d/Small/%d.png" % (c + 1, n)):
+                if not resolve(root, name):
+                    problems.append("dinner date: %s is missing" % name)
+    for sound in DINNER_SOUNDS:
+        if not resolve(root, "sounds/%s.mp3" % sound):
+            problems.append("dinner date: sounds/%s.mp3 is missing" % sound)
+    return problems
+
+
 def main(argv):
     if len(argv) != 2:
         print("usage: check.py ASSET_ROOT", file=sys.stderr)
@@ -571,7 +675,7 @@ def main(argv):
         print("check: %s is not a folder" % argv[1])
         return 1
     checker = Checker(argv[1])
-    problems = checker.run()
+    problems = checker.run() + dinner_date(argv[1])
     for line in problems:
         print(line)
     if problems:

@@ -1,0 +1,194 @@
+// The last two phases of the dinner date. The boy holds out a ring; a tap gives it to the girl,
+// the hearts rise and the first dish comes. Then six dishes, one at a time: a tap makes the girl
+// eat or drink the one offered, after which one expression button lights up; a tap on it makes
+// both of them show that expression, the hearts rise again and the next dish is offered. After
+// the sixth nothing more comes; the player leaves by next or home. At most one of the ring, the
+// dishes and the expression buttons answers at any time, and each answers once.
+#include "games/dinnerdate/GamePlaySceneEating.h"
+
+#include "framework/Steps.h"
+#include "framework/minigame/TouchPoints.h"
+
+#include <engine/Layout.h>
+#include <engine/Sprite.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kWorkLayout = "EatingWorking2.csb";
+constexpr const char* kGirlLayout = "EatingGirl.csb";
+constexpr const char* kBoyLayout = "EatingBoy.csb";
+constexpr const char* kHeartsLayout = "Eatinghearts.csb";
+constexpr const char* kExpressionLayout = "EatingExpBg.csb";
+
+constexpr const char* kDrinkSound = "sounds/drink.mp3";
+constexpr const char* kEatSound = "sounds/eat2.mp3";
+
+// The boy action timeline's frame before the ring travels to the girl.
+constexpr int kRingHeldOut = 380;
+
+// A dish: where the work timeline stands while it is eaten, what it sounds like, and what
+// follows: the bite or sip after 0.5 s; a drink is then swallowed for 2 s with every sound
+// stopped (after the first drink the girl speaks there); 1 s later she speaks if she has not,
+// the burst goes off and an expression button lights up.
+struct Dish {
+    int pausedAt;
+    const char* sound;
+    float swallow;        // 0: no swallowing step
+    bool speaksSwallowed;
+};
+constexpr Dish kDishTable[GamePlaySceneEating::kDishes] = {
+    {230, kDrinkSound, 2.0f, true}, {410, kEatSound, 0, false}, {520, kEatSound, 0, false},
+    {620, kDrinkSound, 2.0f, false}, {800, kEatSound, 0, false}, {910, kEatSound, 0, false},
+};
+
+// An expression: where the expression timeline stands, the characters' animation, how long it
+// lasts before the hearts, and whether its button goes once tapped.
+struct Expression {
+    int pausedAt;
+    const char* animation;
+    float hearts;
+    bool hideButton;
+};
+constexpr Expression kExpressionTable[GamePlaySceneEating::kDishes] = {
+    {110, "GirlExpress0", 4.1666f, true}, {160, "GirlExpress1", 3.1666f, false}, {210, "GirlExpress2", 3.0f, false},
+    {110, "GirlExpress0", 4.1666f, true}, {160, "GirlExpress1", 3.1666f, false}, {210, "GirlExpress2", 3.0f, false},
+};
+
+std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
+
+std::string randomLine(const char* folder, int count) {
+    return folder + std::to_string(std::rand() % count) + ".mp3";
+}
+
+engine::Timeline* runTimeline(engine::Node* node, const char* file) {
+    engine::Timeline* timeline = engine::Timeline::load(file);
+    node->runAction(timeline);
+    return timeline;
+}
+
+}  // namespace
+
+void GamePlaySceneEating::findDinner() {
+    dinnerPanel_ = engine::layout::find(root_, "PartTwoBg");
+    workTimeline_ = runTimeline(dinnerPanel_, kWorkLayout);
+    workTimeline_->gotoFrameAndPause(0);
+
+    girl_ = engine::layout::find(dinnerPanel_, "Girl");
+    girlIdle_ = runTimeline(girl_, kGirlLayout);
+    girlIdle_->play("Breath", true);
+    girlAction_ = runTimeline(girl_, kGirlLayout);
+    girlAction_->gotoFrameAndPause(0);
+    boy_ = engine::layout::find(dinnerPanel_, "boy");
+    boyIdle_ = runTimeline(boy_, kBoyLayout);
+    boyIdle_->play("Breath", true);
+    boyAction_ = runTimeline(boy_, kBoyLayout);
+    boyAction_->gotoFrameAndPause(0);
+
+    ringArea_ = engine::layout::find(dinnerPanel_, "dummyRing");
+    ringStar_ = engine::layout::find(dinnerPanel_, "indicateStar");
+    hearts_ = engine::layout::find(dinnerPanel_, "HeartBg");
+    heartsTimeline_ = runTimeline(hearts_, kHeartsLayout);
+    heartsTimeline_->gotoFrameAndPause(0);
+    expressionPanel_ = engine::layout::find(dinnerPanel_, "ExpBg");
+    expressionTimeline_ = runTimeline(expressionPanel_, kExpressionLayout);
+    expressionTimeline_->gotoFrameAndPause(0);
+    expressionBar_ = engine::layout::find(expressionPanel_, "ButtonGrid");
+    for (int i = 0; i < kDishes; ++i) {
+        expressionButtons_[i] = engine::layout::find(expressionBar_, numbered("exp", i + 1));
+        dishes_[i] = engine::layout::find(dinnerPanel_, numbered("Eatitem", i));
+    }
+    ringReady = false;
+    dishActive.fill(false);
+    expressionActive.fill(false);
+}
+
+// The end of the guitar repair: the boy holds the ring out, and the star points at it.
+void GamePlaySceneEating::ringIsReady() {
+    boyAction_->play("RingAni1", true);
+    ringReady = true;
+    ringStar_->setVisible(true);
+}
+
+void GamePlaySceneEating::ringAnswers(engine::Vec2 world) {
+    if (!ringReady || !minigame::hitInParent(ringArea_, world)) return;
+    ringStar_->setVisible(false);
+    boyAction_->gotoFrameAndPause(kRingHeldOut);
+    boyAction_->play("RingMoveToGirl", false);
+    runAction(framework::steps({
+        framework::wait(1.0f), framework::call([this] {
+            playGreeting();
+            boyAction_->play("RemoveRingHand", false);
+            girlAction_->play("GirlExpress0", false);
+        }),
+        framework::wait(4.1666f), framework::call([this] { heartsTimeline_->play("ani", false); }),
+        framework::wait(1.0f), framework::call([this] { celebrate(); }),
+        framework::wait(2.0f), framework::call([this] { workTimeline_->play("EatAbleItemCome", false); }),
+        framework::wait(2.0f), framework::call([this] { expressionTimeline_->play("GridCome", false); }),
+        framework::wait(1.0f), framework::call([this] { offerDish(0); }),
+    }));
+    ringReady = false;
+}
+
+void GamePlaySceneEating::playGreeting() { playEffect(randomLine("sounds/ShoppingExp/", 6)); }
+
+void GamePlaySceneEating::offerDish(int j) {
+    workTimeline_->play(numbered("itemAni", j), true);
+    dishActive[j] = true;
+}
+
+void GamePlaySceneEating::lightExpression(int i) {
+    expressionTimeline_->play(numbered("ExbtnAni", i % 3), true);
+    expressionActive[i] = true;
+}
+
+void GamePlaySceneEating::dishAnswers(engine::Vec2 world) {
+    for (int j = 0; j < kDishes; ++j) {
+        if (!dishActive[j] || !minigame::hitInParent(dishes_[j], world)) continue;
+        const Dish& dish = kDishTable[j];
+        workTimeline_->gotoFrameAndPause(dish.pausedAt);
+        workTimeline_->play(numbered("Eat", j), false);
+        std::vector<engine::Action*> steps{framework::wait(0.5f),
+                                           framework::call([this, sound = dish.sound] { playEffect(sound); })};
+        if (dish.swallow > 0) {
+            steps.push_back(framework::wait(dish.swallow));
+            steps.push_back(framework::call([this, speaks = dish.speaksSwallowed] {
+                stopAllEffect();
+                if (speaks) playGreeting();
+            }));
+        }
+        steps.push_back(framework::wait(1.0f));
+        steps.push_back(framework::call([this, j, spoke = dish.speaksSwallowed] {
+            if (!spoke) playGreeting();
+            celebrate();
+            lightExpression(j);
+        }));
+        runAction(framework::steps(std::move(steps)));
+        dishActive[j] = false;
+    }
+}
+
+void GamePlaySceneEating::expressionAnswers(engine::Vec2 world) {
+    for (int i = 0; i < kDishes; ++i) {
+        if (!expressionActive[i] || !minigame::hitInParent(expressionButtons_[i], world)) continue;
+        const Expression& expression = kExpressionTable[i];
+        expressionTimeline_->gotoFrameAndPause(expression.pausedAt);
+        if (expression.hideButton) expressionButtons_[i]->setVisible(false);
+        girlAction_->play(expression.animation, false);
+        boyAction_->play(expression.animation, false);
+        runAction(framework::steps({
+            framework::wait(expression.hearts), framework::call([this] {
+                heartsTimeline_->play("ani", false);
+                playEffect(randomLine("sounds/EatingExpbtn/", 3));
+            }),
+            framework::wait(1.0f), framework::call([this] { celebrate(); }),
+            framework::wait(1.0f), framework::call([this, i] {
+                if (i + 1 < kDishes) offerDish(i + 1);
+            }),
+        }));
+        expressionActive[i] = false;
+    }
+}
