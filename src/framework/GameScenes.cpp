@@ -7,6 +7,7 @@
 #include "frontend/Policy.h"
 #include "frontend/Splash.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
+#include "games/makeup/GamePlaySceneMakeUp.h"
 
 namespace framework {
 
@@ -19,7 +20,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::MainMenu,    "the main menu",           MainMenu::createScene,                 S::Selection,   S::None},
         {S::Selection,   "level selection",         GamePlaySceneSelection::createScene,   S::DressUp,     S::MainMenu},
         {S::DressUp,     "the dress-up scene",      GamePlaySceneDressUp::createScene,     S::MakeUp,      S::Selection},
-        {S::MakeUp,      "the make-up scene",       nullptr,                               S::NailSalon,   S::Selection},
+        {S::MakeUp,      "the make-up scene",       GamePlaySceneMakeUp::createScene,      S::NailSalon,   S::Selection},
         {S::NailSalon,   "the nail-salon scene",    nullptr,                               S::DinnerDate,  S::Selection},
         {S::DinnerDate,  "the dinner-date scene",   nullptr,                               S::Shopping,    S::Selection},
         {S::Shopping,    "the shopping scene",      nullptr,                               S::DanceStage,  S::Selection},
