@@ -18,11 +18,11 @@ sys.path.insert(0, HERE)
 
 from lib import sound  # noqa: E402
 from lib.output import AssetTree  # noqa: E402
-from screens import common, dressup, icon, levelend, loading, mainmenu, panels, selection  # noqa: E402
+from screens import common, dressup, icon, levelend, loading, mainmenu, makeup, panels, selection  # noqa: E402
 
 # Every screen group, in the order they are made. A new group is a module with build(tree) and
 # sound_jobs(); add it here.
-SCREENS = (common, loading, mainmenu, panels, selection, levelend, dressup, icon)
+SCREENS = (common, loading, mainmenu, panels, selection, levelend, dressup, makeup, icon)
 
 
 def encode(job):
