@@ -11,6 +11,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/Splash.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
+#include "games/makeup/GamePlaySceneMakeUp.h"
 
 #include <engine/Director.h>
 #include <engine/Platform.h>
@@ -56,6 +57,7 @@ void runSwitches() {
     steps.push_back({"main menu", [] { return MainMenu::createScene(); }, {}});
     steps.push_back({"level selection", [] { return GamePlaySceneSelection::createScene(); }, {}});
     steps.push_back({"dress-up", [] { return GamePlaySceneDressUp::createScene(); }, {}});
+    steps.push_back({"make-up", [] { return GamePlaySceneMakeUp::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

@@ -583,6 +583,21 @@ TEST_F(MakeUpTools, AFinishedRubPraisesSparklesAndTheGirlShowsItOff) {
     }
 }
 
+TEST_F(MakeUpTools, AnEarlierGesturesWayBackToBreathingLeavesALaterOneAlone) {
+    GamePlaySceneMakeUp& s = enter();
+    advance(1.1);
+    pickColour(1, 0);
+    rub(1, 251);  // done: she shimmies, and would breathe again 3.3 s later
+    ASSERT_EQ(s.girlTimeline()->currentAnimation(), "dress");
+    advance(1);
+    pickColour(2, 0);  // her eyes shut for the shadow
+    advance(2.5);
+    EXPECT_EQ(s.girlTimeline()->currentAnimation(), "eyeClose") << "they stay shut while the shadow goes on";
+    rub(2, 251);
+    advance(2.05);
+    EXPECT_EQ(s.girlTimeline()->currentAnimation(), "Breath") << "the shadow's own gesture still ends in breathing";
+}
+
 TEST_F(MakeUpTools, AGrabbedToolStaysUnderTheFingerWhileItWasStillComingBack) {
     GamePlaySceneMakeUp& s = enter();
     advance(1.1);

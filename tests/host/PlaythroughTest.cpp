@@ -66,7 +66,7 @@ TEST_P(Playthrough, MissesNothingAndSavesThePhoto) {
     EXPECT_GE(photos, 1u) << "the host copies the saved photo into the pictures folder";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough, testing::Values("demo.txt", "dressup-wardrobe.txt"),
+INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough, testing::Values("demo.txt", "dressup-wardrobe.txt", "makeup-kit.txt"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find_first_of(".-"));

@@ -118,7 +118,7 @@ void GamePlaySceneMakeUp::onEnterTransitionDidFinish() {
         framework::call([this] {
             playEffect(kSelectionSound);
             rootTimeline_->play("buttonCome", false);
-            girlTimeline_->play("Breath", true);
+            girlPlays("Breath", true);
         }),
         framework::wait(kEntryPause),
     }));

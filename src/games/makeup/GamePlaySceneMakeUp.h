@@ -79,6 +79,7 @@ private:
     void openKit(int category);
     void pickItem(const Pick& pick);
     void restartShine(int k);
+    void girlPlays(const std::string& animation, bool loop);
     void backToBreathAfter(float seconds);
 
     // ----- the tools (MakeUpTools.cpp) -----
@@ -103,4 +104,7 @@ private:
     std::array<engine::Node*, kTools> hintHands_{};
     std::array<engine::Sprite*, kCategories> targets_{};
     engine::Sprite* closedEyelid_ = nullptr;
+    // Counts the girl's animations as the scene starts them, so a late way back to breathing
+    // can tell whether its gesture is still the one playing.
+    int girlMoves_ = 0;
 };

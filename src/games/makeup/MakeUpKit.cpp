@@ -75,7 +75,7 @@ void GamePlaySceneMakeUp::findFaceSprites() {
 void GamePlaySceneMakeUp::openKit(int category) {
     rootTimeline_->gotoFrameAndPause(kLayoutFrameOfKit);
     girlTimeline_->pause();
-    girlTimeline_->play("Breath", true);
+    girlPlays("Breath", true);
     closedEyelid_->setOpacity(0);
     playEffect(kSelectionSound);
     parkTools();
@@ -97,7 +97,7 @@ void GamePlaySceneMakeUp::pickItem(const Pick& pick) {
         targets_[category]->setOpacity(0);
         if (category == 2) {
             rootTimeline_->play("zoomIn", false);
-            girlTimeline_->play("eyeClose", false);
+            girlPlays("eyeClose", false);
         }
     }
     playEffect(randomLine(kPickVoices, kPickVoiceCount));
@@ -126,9 +126,9 @@ void GamePlaySceneMakeUp::itemLanded(const minigame::ItemFlight& flight) {
         if (flight.target) flight.target->setOpacity(255);
         if (flight.category == kLenses) {
             restartShine(kLenses);
-            girlTimeline_->play("lenz", false);
+            girlPlays("lenz", false);
         } else {
-            girlTimeline_->play("earing", false);
+            girlPlays("earing", false);
             restartShine(kEarrings);
         }
         backToBreathAfter(kGestureSeconds);
@@ -145,9 +145,20 @@ void GamePlaySceneMakeUp::restartShine(int k) {
     engine::layout::find<engine::ParticleEmitter>(root_, "shineStar" + std::to_string(k))->restart();
 }
 
+void GamePlaySceneMakeUp::girlPlays(const std::string& animation, bool loop) {
+    ++girlMoves_;
+    girlTimeline_->play(animation, loop);
+}
+
+// Only the gesture still under way gives way to breathing: one that a later category, pick or
+// rub has replaced keeps its word to itself (her eyes stay shut for the shadow, a new gesture
+// plays out).
 void GamePlaySceneMakeUp::backToBreathAfter(float seconds) {
+    const int gesture = girlMoves_;
     runAction(framework::steps({
         framework::wait(seconds),
-        framework::call([this] { girlTimeline_->play("Breath", true); }),
+        framework::call([this, gesture] {
+            if (girlMoves_ == gesture) girlPlays("Breath", true);
+        }),
     }));
 }

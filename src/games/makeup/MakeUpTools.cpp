@@ -122,7 +122,7 @@ void GamePlaySceneMakeUp::rubDone(int k) {
     if (k == 2) {
         closedEyelid_->setOpacity(0);
         rootTimeline_->play("zoonOut", false);
-        girlTimeline_->play("Breath", true);
+        girlPlays("Breath", true);
     }
     restartShine(k);
     toolReady[k] = false;
@@ -130,7 +130,7 @@ void GamePlaySceneMakeUp::rubDone(int k) {
     setRubCount(0);
     targets_[k]->setOpacity(255);
     moveTool(tools_[k], kPlaces[k].done, kMoveSeconds);
-    girlTimeline_->play(kGestures[k].animation, kGestures[k].loop);
+    girlPlays(kGestures[k].animation, kGestures[k].loop);
     backToBreathAfter(kGestures[k].backToBreath);
 }
 

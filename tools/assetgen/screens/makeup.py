@@ -194,7 +194,7 @@ def girl_timeline(rig):
 
     # dress (blush): a shy shimmy of the shoulders, the head tilted.
     s = 330
-    tl.track(eyes, "visible", [(s, False), (s + 40, True), (s + 150, False)])
+    tl.track(eyes, "visible", [(s, False)])
     shimmy = [(s, 0, M.INOUT)]
     for k in range(6):
         shimmy.append((s + 24 + k * 22, 2.5 if k % 2 == 0 else -2.5, M.INOUT))

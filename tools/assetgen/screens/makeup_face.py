@@ -31,8 +31,8 @@ EAR_X = C.G_FACE[0] - 3
 FRAMES = {
     "lip1Dummy": (-26, -384, 52, 30),
     "mouth": (-26, -384, 52, 30),
-    "chickShade": (-80, -404, 160, 38),
-    "eyeShade": (-64, -438, 128, 44),
+    "chickShade": (-80, -400, 160, 38),
+    "eyeShade": (-72, -446, 144, 54),
     "eyeclose2": (-60, -434, 120, 60),
     "len": (-50, -426, 100, 46),
     "earing": (-98, -404, 196, 70),
@@ -111,12 +111,18 @@ def lipstick(rgb):
     return draw
 
 
-def blush(rgb):
+# The cheeks' colour sits below and beside the eyes, never under them: a shut lid covers what is
+# under the eye, and would cut a hole in it.
+CHEEKS = ((HX - 52, HY + 38), (HX + 52, HY + 38))
+CHEEK_R = (22, 11)
+
+
+def blush(rgb, strength=0.75):
     def draw(ctx):
-        for x in (HX - 50, HX + 50):
-            y = HY + 30
-            ctx.set_source(D.radial(x, y, 0, 24, [(0, rgb, 0.75), (0.55, rgb, 0.5), (1, rgb, 0.0)]))
-            D.ellipse(ctx, x, y, 24, 14)
+        for x, y in CHEEKS:
+            ctx.set_source(D.radial(x, y, 0, CHEEK_R[0], [(0, rgb, strength), (0.55, rgb, strength * 0.66),
+                                                          (1, rgb, 0.0)]))
+            D.ellipse(ctx, x, y, *CHEEK_R)
             ctx.fill()
             for k in range(3):
                 ctx.new_path()
@@ -132,28 +138,65 @@ def eye_shadow(rgb):
     """Colour over both upper lids, deepest at the lash line, fading up to the brow."""
     def draw(ctx):
         for side, (ex, ey) in zip((-1, 1), EYES):
-            cx, cy = ex + side * 3, ey - 14
+            cx, cy = ex + side * 3, ey - 16
             ctx.save()
             ctx.translate(cx, cy)
-            ctx.scale(1.0, 0.62)
-            ctx.set_source(D.radial(0, 10, 2, 30, [(0, P.darker(rgb, 0.05), 0.95), (0.55, rgb, 0.75),
+            ctx.scale(1.0, 0.7)
+            ctx.set_source(D.radial(0, 12, 2, 34, [(0, P.darker(rgb, 0.05), 0.95), (0.6, rgb, 0.8),
                                                   (1, P.lighter(rgb, 0.3), 0.0)]))
-            D.circle(ctx, 0, 0, 30)
+            D.circle(ctx, 0, 0, 34)
             ctx.fill()
             ctx.restore()
             # Shimmer.
-            for dx, dy, r in ((-8, -6, 2.2), (6, -10, 1.6), (12, -2, 1.8)):
-                D.sparkle(ctx, ex + side * dx, ey - 14 + dy, r * 1.6, pinch=0.25)
+            for dx, dy, r in ((-10, -10, 2.2), (4, -14, 1.6), (16, -6, 1.8)):
+                D.sparkle(ctx, ex + side * dx, ey - 16 + dy, r * 1.6, pinch=0.25)
                 D.rgba(ctx, P.WHITE, 0.85)
                 ctx.fill()
     return draw
+
+
+def face_skin():
+    """The face's own shading (lib/characters.py g_face), so a lid drawn over an eye in the same
+    canvas points meets the skin around it without a seam."""
+    rx = C.G_FACE[0]
+    return D.radial(HX, HY - 10, 10, rx * 1.2, [(0, P.lighter(C.SKIN, 0.4)), (0.7, C.SKIN),
+                                               (1, P.mix(C.SKIN, C.SKIN_SHADE, 0.6))])
+
+
+def _shut_eye(ctx, ex, ey):
+    """An eye shut with a happy lid line: the skin covers no more than the eye and its lashes."""
+    # Tall enough over the eye to hide the lash line, no lower than the eye's own edge.
+    D.ellipse(ctx, ex, ey - 1.05, EX + 3.6, EY + 2.55)
+    ctx.set_source(face_skin())
+    ctx.fill()
+    rx, ry = EX + 1, EY + 1
+    ctx.new_path()
+    ctx.move_to(ex - rx * 0.98, ey + ry * 0.05)
+    ctx.curve_to(ex - rx * 0.5, ey + ry * 0.55, ex + rx * 0.5, ey + ry * 0.55, ex + rx * 0.98, ey + ry * 0.05)
+    D.rgba(ctx, LINE)
+    ctx.set_line_width(4.0)
+    ctx.stroke()
+    for k in range(3):
+        t = 0.25 + 0.25 * k
+        x = ex + (t * 2 - 1) * rx * 0.8
+        y = ey + ry * 0.05 + math.sin(t * math.pi) * ry * 0.4
+        ctx.new_path()
+        ctx.move_to(x, y)
+        ctx.line_to(x + (t * 2 - 1) * 3, y + 6)
+        ctx.set_line_width(2.2)
+        ctx.stroke()
+
+
+def shut_eyes(ctx):
+    for ex, ey in EYES:
+        _shut_eye(ctx, ex, ey)
 
 
 def closed_lids(rgb=None):
     """Both eyes shut, as while the shadow goes on; with the shadow's colour on the lids."""
     def draw(ctx):
         for side, (ex, ey) in zip((-1, 1), EYES):
-            C.closed_eye(ctx, ex, ey, EX + 1, EY + 1, side)
+            _shut_eye(ctx, ex, ey)
             if rgb is not None:
                 ctx.save()
                 ctx.new_path()
@@ -235,11 +278,11 @@ def earring_shape(ctx, shape, rgb, x, y, size=1.0):
         ctx.stroke()
     elif shape == "hoop":
         ctx.new_path()
-        ctx.arc(x, y + 13 * s, 12 * s, 0, 2 * math.pi)
+        ctx.arc(x, y + 10 * s, 9 * s, 0, 2 * math.pi)
         D.rgba(ctx, LINE)
         ctx.set_line_width(6 * s)
         ctx.stroke()
-        ctx.arc(x, y + 13 * s, 12 * s, 0, 2 * math.pi)
+        ctx.arc(x, y + 10 * s, 9 * s, 0, 2 * math.pi)
         D.rgba(ctx, rgb)
         ctx.set_line_width(3 * s)
         ctx.stroke()
@@ -301,7 +344,7 @@ def earring_shape(ctx, shape, rgb, x, y, size=1.0):
 def earrings(shape, rgb):
     def draw(ctx):
         for side in (-1, 1):
-            earring_shape(ctx, shape, rgb, HX + side * EAR_X, HY + 18)
+            earring_shape(ctx, shape, rgb, HX + side * (EAR_X + 3), HY + 18)
     return draw
 
 
@@ -318,19 +361,21 @@ def rig(zoom, folder):
     face = Bone("faceBone", (0.0, C.G_SHOULDER_Y - 8), [
         Piece("hairBack", _hair_back, pivot=(HX, HY - 60)),
         Piece("face", C.g_face),
-        Bone("EarringBone", (0.0, HY + 10), [
-            Piece("earing", earrings(*_earring(0)), visible=False, frame=FRAMES["earing"])]),
-        Piece("chickShade", C.g_cheeks, frame=FRAMES["chickShade"]),
+        Piece("chickShade", blush(C.CHEEK, 0.45), frame=FRAMES["chickShade"]),
+        # The shadow goes on the lids: under the eyes' whites, so it shows only around them.
+        Piece("eyeShade", eye_shadow(colour(SHADOWS[0])), visible=False, frame=FRAMES["eyeShade"]),
         Piece("eyes", C.g_eyes),
         Bone("lenBone", (0.0, EYES[0][1]), [Piece("len", C.g_len, frame=FRAMES["len"])]),
-        Piece("eyeShade", eye_shadow(colour(SHADOWS[0])), visible=False, frame=FRAMES["eyeShade"]),
         Piece("lashes", C.g_lashes),
-        Piece("eyeclose", C.g_eyeclose, visible=False),
+        Piece("eyeclose", shut_eyes, visible=False),
         Piece("eyeclose2", closed_lids(colour(SHADOWS[0])), opacity=0, frame=FRAMES["eyeclose2"]),
         Bone("lipBone", C.G_MOUTH, [
             Piece("mouth", mouth, frame=FRAMES["mouth"]),
             Piece("lip1Dummy", lipstick(colour(LIPSTICKS[0])), visible=False, frame=FRAMES["lip1Dummy"])]),
         Bone("hairBone", (0.0, HY - 60), [Piece("hairFront", C.g_hair_front)]),
+        # Over the locks, so they show: her ears are under her hair.
+        Bone("EarringBone", (0.0, HY + 10), [
+            Piece("earing", earrings(*_earring(0)), visible=False, frame=FRAMES["earing"])]),
     ])
     left_arm = Bone("leftHandBone1", (-C.G_SHOULDER, C.G_SHOULDER_Y), [
         Piece("leftHand1", C.g_left_arm1),
