@@ -21,8 +21,14 @@ MIRROR = (395, 300, 290, 318)      # centre x, y (y down) and radii: the mirror 
 # The vanity
 # ======================================================================================
 
+# The vanity is soft shapes behind a sharp girl, and the scene is built while the one before it
+# still holds its pictures: stored at 1.25 pixels per point, it costs a third of the memory of a
+# full picture and looks the same but for a little softness on the largest screens.
+BACKGROUND_DETAIL = 1.25
+
+
 def background():
-    pic = D.Picture(W_, H_)
+    pic = D.Picture(W_, H_, density=BACKGROUND_DETAIL)
     ctx = pic.ctx
     D.gradient_background(ctx, W_, H_, P.lighter(P.LAVENDER, 0.55), P.lighter(P.PINK, 0.6),
                           middle=P.lighter(P.PINK, 0.72))
@@ -440,10 +446,11 @@ def pointing_hand():
 
 
 # ======================================================================================
-# Thumbnails: the colour or item as a whole, at most 150 x 90 points
+# Thumbnails: the colour or item as a whole, no bigger than it needs (all 60 are made when the
+# scene is built)
 # ======================================================================================
 
-THUMB = (130, 86)
+THUMB = (112, 80)
 
 
 def _thumb(draw):
