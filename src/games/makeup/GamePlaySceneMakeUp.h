@@ -26,8 +26,9 @@ public:
     void onEnterTransitionDidFinish() override;
     void onScreenShot(bool succeeded, const std::string& path) override;
 
-    static constexpr int kCategories = 5;
-    /// Lipstick, blush and eye shadow are rubbed on with a tool each.
+    /// The categories in button order; the first three are rubbed on, each with its own tool
+    /// (tool k belongs to category k).
+    enum Category { kLipstick, kBlush, kEyeShadow, kLenses, kEarrings, kCategories };
     static constexpr int kTools = 3;
     /// The rub counter's last counting value: the next step inside the rub area finishes the rub.
     static constexpr int kRubSteps = 250;

@@ -29,8 +29,6 @@ constexpr int kPickVoiceCount = 3;
 constexpr int kApplyVoiceCount = 5;
 constexpr int kLandingVoiceCount = 9;  // numbered from 1
 
-constexpr int kLenses = 3;
-constexpr int kEarrings = 4;
 // The girl shows off new lenses or earrings this long before she breathes again.
 constexpr float kGestureSeconds = 3.33f;
 // After a pick the gate stays closed a moment, so one tap cannot pick twice.
@@ -90,12 +88,12 @@ void GamePlaySceneMakeUp::openKit(int category) {
 void GamePlaySceneMakeUp::pickItem(const Pick& pick) {
     const int category = currentCategory;
     if (category < kTools) {
-        if (category == 0)
-            tools_[0]->setTexture(folderOf(0) + "lipstick/" + std::to_string(pick.index) + ".png");
+        if (category == kLipstick)
+            tools_[kLipstick]->setTexture(folderOf(kLipstick) + "lipstick/" + std::to_string(pick.index) + ".png");
         readyTool(category);
         // A new colour starts see-through; the counter goes on where the last rub left it.
         targets_[category]->setOpacity(0);
-        if (category == 2) {
+        if (category == kEyeShadow) {
             rootTimeline_->play("zoomIn", false);
             girlPlays("eyeClose", false);
         }
@@ -111,8 +109,8 @@ void GamePlaySceneMakeUp::pickItem(const Pick& pick) {
 void GamePlaySceneMakeUp::sendItem(minigame::ItemFlight flight) {
     playEffect(randomLine(kApplyVoices, kApplyVoiceCount));
     disableSceneTouch();
-    if (flight.category == 2)
-        closedEyelid_->setTexture(folderOf(2) + "eyeClose/" + std::to_string(flight.index) + ".png");
+    if (flight.category == kEyeShadow)
+        closedEyelid_->setTexture(folderOf(kEyeShadow) + "eyeClose/" + std::to_string(flight.index) + ".png");
     auto landed = [this](const minigame::ItemFlight& f) { itemLanded(f); };
     if (flight.category < kTools)
         minigame::landAtOnce(this, flightStyle_, std::move(flight), landed);

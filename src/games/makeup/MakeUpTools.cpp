@@ -109,7 +109,7 @@ void GamePlaySceneMakeUp::rub(engine::Vec2 scenePoint) {
 }
 
 void GamePlaySceneMakeUp::rubStep(int k) {
-    if (k == 2) brighten(closedEyelid_);
+    if (k == kEyeShadow) brighten(closedEyelid_);
     setRubCount(rubCount() + 1);
     brighten(targets_[k]);
 }
@@ -118,8 +118,8 @@ void GamePlaySceneMakeUp::rubDone(int k) {
     stopAllEffect();
     playEffect(kPraiseVoices + std::to_string(std::rand() % 3) + ".mp3");
     playEffect(kDoneVoices + std::to_string(std::rand() % 4) + ".mp3");
-    if (k == 0) playEffect(kLipstickVoices + std::to_string(std::rand() % 9 + 1) + ".mp3");
-    if (k == 2) {
+    if (k == kLipstick) playEffect(kLipstickVoices + std::to_string(std::rand() % 9 + 1) + ".mp3");
+    if (k == kEyeShadow) {
         closedEyelid_->setOpacity(0);
         rootTimeline_->play("zoonOut", false);
         girlPlays("Breath", true);
