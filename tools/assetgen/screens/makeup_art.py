@@ -530,7 +530,7 @@ def earring_thumbnail(i):
     shape, code = F.EARRINGS[i]
 
     def draw(ctx):
-        for dx in (-22, 22):
+        for dx in (-28, 28):
             F.earring_shape(ctx, shape, F.colour(code), dx, -30, size=1.9)
     return _thumb(draw)
 
