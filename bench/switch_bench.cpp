@@ -16,6 +16,7 @@
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 #include "games/shopping/GamePlaySceneShopping.h"
+#include "games/makeup/GamePlaySceneMakeUp.h"
 
 #include <engine/Director.h>
 #include <engine/Platform.h>
@@ -65,6 +66,7 @@ void runSwitches() {
     steps.push_back({"shopping", [] { return GamePlaySceneShopping::createScene(); }, {}});
     steps.push_back({"dance stage", [] { return GamePlaySceneStage::createScene(); }, {}});
     steps.push_back({"dinner date", [] { return GamePlaySceneEating::createScene(); }, {}});
+    steps.push_back({"make-up", [] { return GamePlaySceneMakeUp::createScene(); }, {}});
 
     director.reset();
     director.runWithScene(engine::Scene::create());

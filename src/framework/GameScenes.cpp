@@ -11,6 +11,7 @@
 #include "games/dressup/GamePlaySceneDressUp.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 #include "games/shopping/GamePlaySceneShopping.h"
+#include "games/makeup/GamePlaySceneMakeUp.h"
 
 namespace framework {
 
@@ -23,7 +24,7 @@ const SceneRegistry& SceneRegistry::game() {
         {S::MainMenu,    "the main menu",           MainMenu::createScene,                 S::Selection,   S::None},
         {S::Selection,   "level selection",         GamePlaySceneSelection::createScene,   S::DressUp,     S::MainMenu},
         {S::DressUp,     "the dress-up scene",      GamePlaySceneDressUp::createScene,     S::MakeUp,      S::Selection},
-        {S::MakeUp,      "the make-up scene",       nullptr,                               S::NailSalon,   S::Selection},
+        {S::MakeUp,      "the make-up scene",       GamePlaySceneMakeUp::createScene,      S::NailSalon,   S::Selection},
         {S::NailSalon,   "the nail-salon scene",    GamePlaySceneNailSalon::createScene,   S::DinnerDate,  S::Selection},
         {S::DinnerDate,  "the dinner-date scene",   GamePlaySceneEating::createScene,      S::Shopping,    S::Selection},
         {S::Shopping,    "the shopping scene",      GamePlaySceneShopping::createScene,    S::DanceStage,  S::Selection},

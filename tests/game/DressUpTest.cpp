@@ -390,18 +390,17 @@ TEST_F(DressUpTouches, HomeLeavesForLevelSelection) {
     EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
 }
 
-TEST_F(DressUpTouches, NextAsksForAnInterstitialAgainAndStaysWhileMakeUpIsToCome) {
-    GamePlaySceneDressUp& s = enter();
+TEST_F(DressUpTouches, NextAsksForAnInterstitialAgainAndLeavesForMakeUp) {
+    enter();
     advance(0.5);
     forgetStory();
     tap(kNextAt);
     EXPECT_EQ(timesSent("loadAdMobInterstitial"), 2) << "once when built, once now";
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"scenes: the make-up scene is not built yet; staying on the dress-up scene"}));
-    EXPECT_TRUE(storyOf({"stopEffects", "effect", "scene"}).empty()) << "nothing of leaving for a scene to come";
-    advance(1);
-    EXPECT_EQ(runningLayer(), &s);
-    tapCategory(1);
-    EXPECT_TRUE(s.itemGrid()->isVisible()) << "the scene goes on";
+    const std::vector<std::string> lines = storyOf({"stopEffects", "effect", "scene"});
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "effect sounds/selection.mp3");
+    advance(0.6);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneMakeUp");
 }
 
 // ----- the wardrobe -----

@@ -276,6 +276,30 @@ TEST_F(FrameFlight, TwoFlightsEachLandTheirOwnItemAndTheLaterWins) {
     EXPECT_EQ(scene.target[0]->imageName(), "fixture/second.png");
 }
 
+TEST_F(FrameFlight, AnItemPutOnAtOnceLandsInTheSameCallFromWhereItStartsWithoutATrail) {
+    PlainFixture& scene = enterPlain();
+    minigame::ItemFlight flight;
+    flight.category = 1;
+    flight.path = "fixture/item.png";
+    flight.target = scene.target[1];
+    flight.start = {640, 80};
+    flight.end = {10, 10};
+    int landings = 0;
+    minigame::landAtOnce(&scene, scene.flightStyle_, flight, [&](const minigame::ItemFlight& f) {
+        ++landings;
+        ASSERT_NE(f.flying, nullptr);
+        EXPECT_EQ(f.flying->getParent(), &scene);
+        EXPECT_EQ(f.flying->getPosition(), (engine::Vec2{640, 80})) << "it never moves";
+        EXPECT_FLOAT_EQ(f.flying->getScale(), 0.15f);
+        EXPECT_EQ(f.flying->getLocalZOrder(), 5);
+        f.flying->removeFromParent(true);
+    });
+    EXPECT_EQ(landings, 1) << "before the call returns";
+    EXPECT_FALSE(scene.itemTrail()->isActive());
+    frames(30);
+    EXPECT_EQ(landings, 1);
+}
+
 // ----- the photo -----
 
 using FramePhoto = Frame;

@@ -41,7 +41,7 @@ const Row kGameRows[] = {
     {SceneId::MainMenu, "the main menu", "MainMenu", SceneId::Selection, SceneId::None},
     {SceneId::Selection, "level selection", "GamePlaySceneSelection", SceneId::DressUp, SceneId::MainMenu},
     {SceneId::DressUp, "the dress-up scene", "GamePlaySceneDressUp", SceneId::MakeUp, SceneId::Selection},
-    {SceneId::MakeUp, "the make-up scene", nullptr, SceneId::NailSalon, SceneId::Selection},
+    {SceneId::MakeUp, "the make-up scene", "GamePlaySceneMakeUp", SceneId::NailSalon, SceneId::Selection},
     {SceneId::NailSalon, "the nail-salon scene", "GamePlaySceneNailSalon", SceneId::DinnerDate, SceneId::Selection},
     {SceneId::DinnerDate, "the dinner-date scene", "GamePlaySceneEating", SceneId::Shopping, SceneId::Selection},
     {SceneId::Shopping, "the shopping scene", "GamePlaySceneShopping", SceneId::DanceStage, SceneId::Selection},

@@ -83,11 +83,12 @@ TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
                          testing::Values(Script{"demo.txt",
-                                                {"GamePlaySceneDressUp", "GamePlaySceneNailSalon", "GamePlaySceneEating",
+                                                {"GamePlaySceneDressUp", "GamePlaySceneMakeUp", "GamePlaySceneNailSalon", "GamePlaySceneEating",
                                                  "GamePlaySceneShopping", "GamePlaySceneStage"},
                                                 true,
                                                 {}},
                                          Script{"dressup-wardrobe.txt", {"GamePlaySceneDressUp"}, true, {}},
+                                         Script{"makeup-kit.txt", {"GamePlaySceneMakeUp"}, true, {}},
                                          Script{"nailsalon.txt", {"GamePlaySceneNailSalon"}, true, {}},
                                          Script{"dinnerdate.txt", {"GamePlaySceneEating"}, true, {}},
                                          // The shopping trip ends with the rewarded video watched.

@@ -356,6 +356,7 @@ class Checker:
             for i in range(ITEMS):
                 self.same_frame("dress-up item", part, items % i)
         nail_salon_frames(self)
+        makeup(self)
         for button in ROUND_BUTTONS:
             size = self.sizes.get(button)
             if size and max(size) > ROUND_BUTTON_POINTS:
@@ -552,6 +553,68 @@ def check_dance_stage(checker):
         elif (move["end"] - move["start"]) / float(fps) > DANCE_MOVE_SECONDS:
             checker.problem("danceGirl.csb", "dance_%d is longer than the %d s the loop gives a move"
                             % (m, DANCE_MOVE_SECONDS))
+# The make-up scene: the face sprites its colours and items go on, each with the pictures the code
+# gives it (%d for the item), the animations it plays and the voice lines it speaks.
+MAKEUP_FACE = "girl/MainBone/BodyBone/faceBone/"
+MAKEUP_SWAPS = (("lipStick", "makeUp/item_0/lipstick/%d.png"),
+                (MAKEUP_FACE + "lipBone/lip1Dummy", "makeUp/item_0/%d.png"),
+                (MAKEUP_FACE + "chickShade", "makeUp/item_1/%d.png"),
+                (MAKEUP_FACE + "eyeShade", "makeUp/item_2/%d.png"),
+                (MAKEUP_FACE + "eyeclose2", "makeUp/item_2/eyeClose/%d.png"),
+                (MAKEUP_FACE + "lenBone/len", "makeUp/item_3/%d.png"),
+                (MAKEUP_FACE + "EarringBone/earing", "makeUp/item_4/%d.png"))
+MAKEUP_ITEMS = 12
+MAKEUP_THUMBNAIL = (150, 90)
+MAKEUP_ANIMATIONS = {"makeUp.csb": ("buttonCome", "zoomIn", "zoonOut"),
+                     "makeUpGirl.csb": ("Breath", "eyeClose", "bag", "dress", "crown", "lenz", "earing")}
+MAKEUP_KIT_FRAME = 160
+MAKEUP_SOUNDS = (["sounds/orlo/MakeUp-Scene/speaking/%s.mp3" % n for n in ("start", 0, 1, 2)] +
+                 ["sounds/orlo/MakeUp-Scene/%d.mp3" % i for i in range(5)] +
+                 ["sounds/dressUp/speaking/%d.mp3" % i for i in range(1, 10)])
+
+
+def makeup(checker):
+    """What the make-up scene relies on beyond the formats: every colour and item in the frame of
+    the sprite it goes on, thumbnails that fit the grid, a rub area whose opacity (the rub
+    counter) shows no picture, the animations it plays and a layout timeline reaching the frame
+    it stands at while a category is open, and every voice line."""
+    docs = {}
+    for name in MAKEUP_ANIMATIONS:
+        path = resolve(checker.root, name)
+        if not path:
+            checker.problem(name, "is missing")
+            return
+        with open(path, encoding="utf-8") as f:
+            docs[name] = json.load(f)
+    root = docs["makeUp.csb"]["root"]
+    for node_path, pictures in MAKEUP_SWAPS:
+        node = find(root, node_path)
+        if not node or not node.get("image"):
+            checker.problem("makeUp.csb", "has no sprite with a picture at %s" % node_path)
+            continue
+        for i in range(MAKEUP_ITEMS):
+            checker.same_frame("make-up item", node["image"], pictures % i)
+    for c in range(5):
+        for i in range(MAKEUP_ITEMS):
+            thumb = "makeUp/item_%d/small/%d.png" % (c, i)
+            size = checker.size_of(thumb)
+            if size is None:
+                checker.problem("make-up", "%s is missing" % thumb)
+            elif size[0] > MAKEUP_THUMBNAIL[0] or size[1] > MAKEUP_THUMBNAIL[1]:
+                checker.problem(thumb, "is %gx%g points; the grid's slots take %dx%d" % (size + MAKEUP_THUMBNAIL))
+    rect = find(root, "rect")
+    if not rect or rect.get("type", "node") != "node" or rect.get("image") or rect.get("children"):
+        checker.problem("makeUp.csb", "\"rect\" must be a plain node with no picture: its opacity is the rub counter")
+    for name, wanted in MAKEUP_ANIMATIONS.items():
+        have = {a.get("name") for a in docs[name].get("timeline", {}).get("animations", [])}
+        for animation in wanted:
+            if animation not in have:
+                checker.problem(name, "has no animation \"%s\"" % animation)
+    if docs["makeUp.csb"].get("timeline", {}).get("duration", 0) < MAKEUP_KIT_FRAME:
+        checker.problem("makeUp.csb", "its timeline ends before frame %d" % MAKEUP_KIT_FRAME)
+    for sound in MAKEUP_SOUNDS:
+        if not resolve(checker.root, sound):
+            checker.problem("make-up", "%s is missing" % sound)
 
 
 def find(node, path):

@@ -19,12 +19,12 @@ sys.path.insert(0, HERE)
 from lib import sound  # noqa: E402
 from lib.output import AssetTree  # noqa: E402
 from screens import (common, dancestage, dinnerdate, dressup, icon, levelend, loading,  # noqa: E402
-                     mainmenu, nailsalon, panels, selection, shopping)
+                     mainmenu, makeup, nailsalon, panels, selection, shopping)
 
 # Every screen group, in the order they are made. A new group is a module with build(tree) and
 # sound_jobs(); add it here.
-SCREENS = (common, loading, mainmenu, panels, selection, levelend, dressup, nailsalon, dinnerdate, shopping,
-           dancestage, icon)
+SCREENS = (common, loading, mainmenu, panels, selection, levelend, dressup, makeup, nailsalon, dinnerdate,
+           shopping, dancestage, icon)
 
 
 def encode(job):

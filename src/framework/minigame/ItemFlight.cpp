@@ -15,13 +15,26 @@ engine::Vec2 worldPositionOf(const engine::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-void launch(engine::Node* layer, const FlightStyle& style, ItemFlight flight,
-            std::function<void(const ItemFlight&)> landed) {
+namespace {
+engine::Sprite* makeFlyingCopy(engine::Node* layer, const FlightStyle& style, ItemFlight& flight) {
     engine::Sprite* flying = engine::Sprite::create(flight.path);
     flying->setPosition(flight.start);
     flying->setScale(style.startScale);
     layer->addChild(flying, kFlyingZ);
     flight.flying = flying;
+    return flying;
+}
+}  // namespace
+
+void landAtOnce(engine::Node* layer, const FlightStyle& style, ItemFlight flight,
+                const std::function<void(const ItemFlight&)>& landed) {
+    makeFlyingCopy(layer, style, flight);
+    landed(flight);
+}
+
+void launch(engine::Node* layer, const FlightStyle& style, ItemFlight flight,
+            std::function<void(const ItemFlight&)> landed) {
+    engine::Sprite* flying = makeFlyingCopy(layer, style, flight);
 
     if (engine::ParticleEmitter* trail = style.trail) {
         trail->setPosition(flight.start);

@@ -47,4 +47,9 @@ engine::Vec2 worldPositionOf(const engine::Node* node);
 void launch(engine::Node* layer, const FlightStyle& style, ItemFlight flight,
             std::function<void(const ItemFlight&)> landed);
 
+/// The same without the journey, for an item that is put on where it is (a colour rubbed on
+/// afterwards): the copy is made at the start and `landed` is called at once; no trail runs.
+void landAtOnce(engine::Node* layer, const FlightStyle& style, ItemFlight flight,
+                const std::function<void(const ItemFlight&)>& landed);
+
 }  // namespace minigame

@@ -22,6 +22,10 @@ void MiniGameScene::updateTexture(int category, const std::string& path, engine:
     flight.index = index;
     flight.start = convertToNodeSpace(minigame::worldPositionOf(thumbnail));
     flight.end = convertToNodeSpace(minigame::worldPositionOf(target));
+    sendItem(std::move(flight));
+}
+
+void MiniGameScene::sendItem(minigame::ItemFlight flight) {
     minigame::launch(this, flightStyle_, std::move(flight), [this](const minigame::ItemFlight& f) { itemLanded(f); });
 }
 

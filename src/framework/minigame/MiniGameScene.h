@@ -100,6 +100,10 @@ protected:
     // ----- the grid and the items (MiniGameItems.cpp) -----
     /// The first category button, in button order, whose box holds `scenePoint`; -1 for none.
     int categoryButtonAt(engine::Vec2 scenePoint) const;
+    /// How an item picked by `updateTexture` (int form) gets to its target; the frame's own flies
+    /// it in the scene's flight style. A scene that puts some items on without a flight, or does
+    /// more as one starts, says so here.
+    virtual void sendItem(minigame::ItemFlight flight);
     /// The scene's landing step; the frame's own puts the item on and removes the flying copy.
     virtual void itemLanded(const minigame::ItemFlight& flight);
     /// The target takes the item's picture and is shown; the flying copy goes.

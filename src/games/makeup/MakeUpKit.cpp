@@ -1,0 +1,162 @@
+// What the make-up scene offers: five categories of twelve colours or items on four grid pages.
+// Lipstick, blush and eye shadow are put on the face at once, see-through, and rubbed in with
+// their tools (MakeUpTools.cpp); lenses and earrings fly from the grid onto the girl. Nothing
+// records what was chosen but the pictures and opacities of the face sprites.
+#include "games/makeup/GamePlaySceneMakeUp.h"
+
+#include "framework/Steps.h"
+
+#include <engine/Layout.h>
+#include <engine/Particles.h>
+#include <engine/Sprite.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Thumbnails sit on three slots of the grid, in the grid's own space.
+const std::vector<engine::Vec2> kSlotPositions{{92.66f, 44.52f}, {288.66f, 39.52f}, {484.66f, 45.52f}};
+constexpr int kThumbnailZ = 3;
+constexpr int kLayoutFrameOfKit = 160;
+
+constexpr const char* kSelectionSound = "sounds/selection.mp3";
+constexpr const char* kPickVoices = "sounds/orlo/MakeUp-Scene/speaking/";
+constexpr const char* kApplyVoices = "sounds/orlo/MakeUp-Scene/";
+constexpr const char* kLandingVoices = "sounds/dressUp/speaking/";
+constexpr int kPickVoiceCount = 3;
+constexpr int kApplyVoiceCount = 5;
+constexpr int kLandingVoiceCount = 9;  // numbered from 1
+
+// The girl shows off new lenses or earrings this long before she breathes again.
+constexpr float kGestureSeconds = 3.33f;
+// After a pick the gate stays closed a moment, so one tap cannot pick twice.
+constexpr float kGateAfterLanding = 0.5f;
+constexpr float kSettle = 1.5f;
+
+// The face sprites, looked up once, child by child, from the layout root: the five targets in
+// category order, then the closed eyelid.
+constexpr const char* kFacePaths[] = {
+    "girl/MainBone/BodyBone/faceBone/lipBone/lip1Dummy",
+    "girl/MainBone/BodyBone/faceBone/chickShade",
+    "girl/MainBone/BodyBone/faceBone/eyeShade",
+    "girl/MainBone/BodyBone/faceBone/lenBone/len",
+    "girl/MainBone/BodyBone/faceBone/EarringBone/earing",
+};
+constexpr const char* kClosedEyelidPath = "girl/MainBone/BodyBone/faceBone/eyeclose2";
+
+std::string folderOf(int category) { return "makeUp/item_" + std::to_string(category) + "/"; }
+
+std::string randomLine(const char* folder, int count, int first = 0) {
+    return folder + std::to_string(std::rand() % count + first) + ".mp3";
+}
+
+}  // namespace
+
+engine::Sprite* GamePlaySceneMakeUp::faceTarget(int category) const {
+    return category >= 0 && category < kCategories ? targets_[category] : nullptr;
+}
+
+void GamePlaySceneMakeUp::makeThumbnails() {
+    ItemGrid::makeThumbnails(
+        kSlotPositions,
+        [](int category, int index) { return folderOf(category) + "small/" + std::to_string(index) + ".png"; },
+        kThumbnailZ);
+}
+
+void GamePlaySceneMakeUp::findFaceSprites() {
+    for (int c = 0; c < kCategories; ++c) targets_[c] = engine::layout::find<engine::Sprite>(root_, kFacePaths[c]);
+    closedEyelid_ = engine::layout::find<engine::Sprite>(root_, kClosedEyelidPath);
+}
+
+void GamePlaySceneMakeUp::openKit(int category) {
+    rootTimeline_->gotoFrameAndPause(kLayoutFrameOfKit);
+    girlTimeline_->pause();
+    girlPlays("Breath", true);
+    closedEyelid_->setOpacity(0);
+    playEffect(kSelectionSound);
+    parkTools();
+    for (engine::Node* hand : hintHands_) hand->setVisible(false);
+    // Lenses and earrings leave the tools as they were; a colour category makes its tool the
+    // one that can be grabbed, once a colour of it is picked and the tool comes back.
+    if (category < kTools)
+        for (int k = 0; k < kTools; ++k) toolReady[k] = k == category;
+    openCategory(category);
+}
+
+void GamePlaySceneMakeUp::pickItem(const Pick& pick) {
+    const int category = currentCategory;
+    if (category < kTools) {
+        if (category == kLipstick)
+            tools_[kLipstick]->setTexture(folderOf(kLipstick) + "lipstick/" + std::to_string(pick.index) + ".png");
+        readyTool(category);
+        // A new colour starts see-through; the counter goes on where the last rub left it.
+        targets_[category]->setOpacity(0);
+        if (category == kEyeShadow) {
+            rootTimeline_->play("zoomIn", false);
+            girlPlays("eyeClose", false);
+        }
+    }
+    playEffect(randomLine(kPickVoices, kPickVoiceCount));
+    itemPath_ = folderOf(category) + std::to_string(pick.index) + ".png";
+    updateTexture(category, itemPath_, pick.thumbnail, targets_[category], pick.index);
+    gridFunOut();
+}
+
+// Colours are put on where they belong at once (and rubbed in afterwards); lenses and earrings
+// fly there with the trail.
+void GamePlaySceneMakeUp::sendItem(minigame::ItemFlight flight) {
+    playEffect(randomLine(kApplyVoices, kApplyVoiceCount));
+    disableSceneTouch();
+    if (flight.category == kEyeShadow)
+        closedEyelid_->setTexture(folderOf(kEyeShadow) + "eyeClose/" + std::to_string(flight.index) + ".png");
+    auto landed = [this](const minigame::ItemFlight& f) { itemLanded(f); };
+    if (flight.category < kTools)
+        minigame::landAtOnce(this, flightStyle_, std::move(flight), landed);
+    else
+        minigame::launch(this, flightStyle_, std::move(flight), landed);
+}
+
+void GamePlaySceneMakeUp::itemLanded(const minigame::ItemFlight& flight) {
+    if (flight.category == kLenses || flight.category == kEarrings) {
+        playEffect(randomLine(kLandingVoices, kLandingVoiceCount, 1));
+        if (flight.target) flight.target->setOpacity(255);
+        if (flight.category == kLenses) {
+            restartShine(kLenses);
+            girlPlays("lenz", false);
+        } else {
+            girlPlays("earing", false);
+            restartShine(kEarrings);
+        }
+        backToBreathAfter(kGestureSeconds);
+    }
+    runAction(framework::steps({
+        framework::wait(kGateAfterLanding),
+        framework::call(enableSceneTouch),
+        framework::wait(kSettle),
+    }));
+    putItemOn(flight);
+}
+
+void GamePlaySceneMakeUp::restartShine(int k) {
+    engine::layout::find<engine::ParticleEmitter>(root_, "shineStar" + std::to_string(k))->restart();
+}
+
+void GamePlaySceneMakeUp::girlPlays(const std::string& animation, bool loop) {
+    ++girlMoves_;
+    girlTimeline_->play(animation, loop);
+}
+
+// Only the gesture still under way gives way to breathing: one that a later category, pick or
+// rub has replaced keeps its word to itself (her eyes stay shut for the shadow, a new gesture
+// plays out).
+void GamePlaySceneMakeUp::backToBreathAfter(float seconds) {
+    const int gesture = girlMoves_;
+    runAction(framework::steps({
+        framework::wait(seconds),
+        framework::call([this, gesture] {
+            if (girlMoves_ == gesture) girlPlays("Breath", true);
+        }),
+    }));
+}
