@@ -1,12 +1,15 @@
-// Peak memory of the scripted runs: the whole playthrough (the demo) and every activity's script,
-// each played by the game itself in a child process, headless, with its frames shot as `make
-// demo` does. The peak is the child's largest resident set, as the kernel counts it (wait4).
+// Peak memory of the scripted runs: the demo, the whole game in one sitting (full-game.txt) and
+// every activity's script, each played by the game itself in a child process, headless, with its
+// frames shot as `make demo` does. The peak is the child's largest resident set, as the kernel
+// counts it (wait4). The whole-game run's wall time is printed too: it is the longest script, so
+// it shows first when virtual time stops running far ahead of the clock.
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,11 +21,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kGoalMiB = 200.0;
+constexpr double kWholeGameGoalSeconds = 30.0;
+constexpr const char* kWholeGame = "full-game.txt";
 
 struct Run {
     bool ok = false;
     double peakMiB = 0;
+    // From the fork to the child's end, and the CPU it spent (user and system, all its threads).
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
 };
+
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 // The child writes its settings, photos and shots into `scratch`, never into the user's folders.
 Run play(const std::string& game, const fs::path& script, const fs::path& scratch) {
@@ -38,6 +48,7 @@ Run play(const std::string& game, const fs::path& script, const fs::path& scratc
     argv.push_back(nullptr);
 
     std::fflush(nullptr);
+    const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) return {};
     if (child == 0) {
@@ -55,6 +66,8 @@ Run play(const std::string& game, const fs::path& script, const fs::path& scratc
     Run run;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;   // ru_maxrss is in KiB
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -88,10 +101,23 @@ int main() {
         return 0;
     }
     std::printf("peak memory of the scripted runs (resident set, with shots):\n");
+    Run wholeGame;
+    bool wholeGameFound = false;
     for (const fs::path& script : scripts(folder)) {
         const Run run = play(game, script, fs::path(scratch) / script.stem());
         std::printf("  %-28s %7.1f MiB   goal < %.0f MiB%s\n", script.filename().c_str(),
                     run.peakMiB, kGoalMiB, run.ok ? "" : "   (the run failed)");
+        if (script.filename() == kWholeGame) {
+            wholeGame = run;
+            wholeGameFound = true;
+        }
+    }
+    if (wholeGameFound) {
+        std::printf("wall time of the whole game, headless (%s, with shots):\n", kWholeGame);
+        std::printf("  %-28s %7.2f s     goal < %.0f s   (CPU %.2f s)%s\n", kWholeGame, wholeGame.wallSeconds,
+                    kWholeGameGoalSeconds, wholeGame.cpuSeconds, wholeGame.ok ? "" : "   (the run failed)");
+    } else {
+        std::printf("memory_bench: no %s in %s\n", kWholeGame, folder.c_str());
     }
     std::error_code error;
     fs::remove_all(scratch, error);

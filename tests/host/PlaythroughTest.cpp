@@ -1,12 +1,14 @@
-// Whole playthroughs of the real program on the shipped assets, with the automatic host: the demo
-// and every activity's script. No asset or node may be missing on the way, the run reaches the
-// activities it plays and ends cleanly, and a photo taken there reaches the pictures folder.
+// Whole playthroughs of the real program on the shipped assets, with the automatic host: the demo,
+// the whole game in one sitting and every activity's script. No asset or node may be missing on
+// the way, the run reaches the activities it plays (in a chain of next buttons where it says so)
+// and ends cleanly, and each photo taken there reaches the pictures folder.
 #include "HostTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -28,7 +30,11 @@ std::string leakCheckOff() {
 struct Script {
     const char* file;
     std::vector<std::string> scenes;
-    bool savesPhoto;
+    /// The scenes follow one another in this order with nothing between: each was reached from
+    /// the one before it (by its next button), not by way of the board.
+    bool chained;
+    /// Photos the host must have copied into the pictures folder, one for each saved.
+    std::size_t photos;
     /// Trace texts that must appear at least once (host messages, replies).
     std::vector<std::string> traced;
 };
@@ -47,6 +53,25 @@ std::size_t countOf(const std::vector<std::string>& lines, const std::string& ne
     std::size_t n = 0;
     for (const std::string& line : lines) n += line.find(needle) != std::string::npos;
     return n;
+}
+
+// The names of the scenes the trace's `scene` lines report, in the order they came.
+std::vector<std::string> scenesVisited(const std::vector<std::string>& lines) {
+    const std::string marker = "\"ev\":\"scene\",\"name\":\"";
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(marker);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + marker.size();
+        names.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    return text;
 }
 
 TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
@@ -70,32 +95,48 @@ TEST_P(Playthrough, MissesNothingAndPlaysItsScene) {
 
     for (const std::string& scene : script.scenes)
         EXPECT_GE(countOf(lines, "\"name\":\"" + scene + "\""), 1u) << "reaches " << scene;
+    if (script.chained) {
+        const std::vector<std::string> visited = scenesVisited(lines);
+        const bool inChain =
+            std::search(visited.begin(), visited.end(), script.scenes.begin(), script.scenes.end()) != visited.end();
+        EXPECT_TRUE(inChain) << "one scene straight after another: " << joined(script.scenes) << "\nvisited: " << joined(visited);
+    }
     for (const std::string& text : script.traced) EXPECT_GE(countOf(lines, text), 1u) << text;
-    if (!script.savesPhoto) return;
-    EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), 1u);
-    EXPECT_GE(countOf(lines, "savePhoto"), 1u);
+    if (script.photos == 0) return;
+    EXPECT_GE(countOf(lines, "\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":true"), script.photos);
+    EXPECT_GE(countOf(lines, "savePhoto"), script.photos);
     std::size_t photos = 0;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(scratch.path() / "pictures", ec))
         photos += entry.path().extension() == ".png";
-    EXPECT_GE(photos, 1u) << "the host copies the saved photo into the pictures folder";
+    EXPECT_GE(photos, script.photos) << "the host copies each saved photo into the pictures folder";
+}
+
+// The activities in the order their next buttons lead from one to the other.
+const std::vector<std::string> kActivities = {"GamePlaySceneDressUp", "GamePlaySceneMakeUp", "GamePlaySceneNailSalon",
+                                              "GamePlaySceneEating",  "GamePlaySceneShopping", "GamePlaySceneStage"};
+
+std::vector<std::string> withStageReplayed(std::vector<std::string> scenes) {
+    scenes.push_back("GamePlaySceneStage");
+    return scenes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
-                         testing::Values(Script{"demo.txt",
-                                                {"GamePlaySceneDressUp", "GamePlaySceneMakeUp", "GamePlaySceneNailSalon", "GamePlaySceneEating",
-                                                 "GamePlaySceneShopping", "GamePlaySceneStage"},
-                                                true,
-                                                {}},
-                                         Script{"dressup-wardrobe.txt", {"GamePlaySceneDressUp"}, true, {}},
-                                         Script{"makeup-kit.txt", {"GamePlaySceneMakeUp"}, true, {}},
-                                         Script{"nailsalon.txt", {"GamePlaySceneNailSalon"}, true, {}},
-                                         Script{"dinnerdate.txt", {"GamePlaySceneEating"}, true, {}},
+                         testing::Values(Script{"demo.txt", kActivities, true, 4, {}},
+                                         // Every activity with a camera saves its photo; the video is
+                                         // watched when shopping's forward asks for it; the game-end
+                                         // popup's replay starts the stage again.
+                                         Script{"full-game.txt", withStageReplayed(kActivities), true, 5,
+                                                {"callUnityAd10", "returnFromUnity", "loadAdMobInterstitialPro"}},
+                                         Script{"dressup-wardrobe.txt", {"GamePlaySceneDressUp"}, false, 1, {}},
+                                         Script{"makeup-kit.txt", {"GamePlaySceneMakeUp"}, false, 1, {}},
+                                         Script{"nailsalon.txt", {"GamePlaySceneNailSalon"}, false, 1, {}},
+                                         Script{"dinnerdate.txt", {"GamePlaySceneEating"}, false, 1, {}},
                                          // The shopping trip ends with the rewarded video watched.
-                                         Script{"shopping.txt", {"GamePlaySceneShopping"}, false,
+                                         Script{"shopping.txt", {"GamePlaySceneShopping"}, false, 0,
                                                 {"callUnityAd10", "returnFromUnity",
                                                  "sounds/paymenttime.mp3"}},
-                                         Script{"dancestage.txt", {"GamePlaySceneStage"}, true, {}}),
+                                         Script{"dancestage.txt", {"GamePlaySceneStage"}, false, 1, {}}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find_first_of(".-"));
