@@ -1,12 +1,17 @@
 #pragma once
-// What the benchmarks share: wall-clock samples and their figures, and the built assets with the
-// game's search folders.
+// What the benchmarks share: wall-clock samples and their figures, the built assets with the
+// game's search folders, and a headless run that keeps its settings out of the user's folders.
 #include "app/AssetFolders.h"
 
+#include <engine/Director.h>
 #include <engine/Files.h>
+#include <engine/Platform.h>
+#include <engine/Ref.h>
+#include <engine/Settings.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,5 +42,29 @@ inline void useBuiltAssets() {
     files.clearSearchPaths();
     for (const char* folder : app::kSearchFolders) files.addSearchPath(folder);
 }
+
+/// For as long as it lives: a settings file in a scratch folder of the temporary directory and the
+/// headless accelerated view at 960 x 640. On its way out it stops the director, closes both and
+/// removes the folder, so nothing a bench plays is left behind.
+class HeadlessRun {
+public:
+    const engine::Size pixels{960, 640};
+    const std::filesystem::path scratch;
+
+    explicit HeadlessRun(const std::string& folder) : scratch(std::filesystem::temp_directory_path() / folder) {
+        std::filesystem::create_directories(scratch);
+        engine::Settings::instance().open((scratch / "settings.json").string());
+        engine::setCurrentView(engine::View::createHeadless(pixels));
+    }
+    ~HeadlessRun() {
+        engine::Director::instance().reset();
+        engine::autoreleasePool::drain();
+        engine::destroyCurrentView();
+        engine::Settings::instance().close();
+        std::filesystem::remove_all(scratch);
+    }
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+};
 
 }  // namespace bench

@@ -3,8 +3,7 @@
 // (update + draw) at its busiest — the guitar player playing, both characters breathing, the
 // hearts rising and the burst going off — beside the raw SDL floor drawing the same triangles in
 // the same run. Headless accelerated renderer at 960 x 640.
-#include "BenchSupport.h"
-#include "RawFloor.h"
+#include "SceneBench.h"
 
 #include "app/automation/NodePath.h"
 #include "games/dinnerdate/GamePlaySceneEating.h"
@@ -12,24 +11,16 @@
 #include <engine/Director.h>
 #include <engine/Layout.h>
 #include <engine/Particles.h>
-#include <engine/Platform.h>
-#include <engine/Ref.h>
-#include <engine/Settings.h>
 #include <engine/Texture.h>
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 using namespace engine;
 
 namespace {
 
-using bench::Clock;
-using bench::Figures;
-using bench::msSince;
+using bench::tap;
 
 const char* const kLayouts[] = {"Eating.csb",        "EatingDressUp.csb", "EatingSinger.csb",
                                 "EatingGuitarRepair.csb", "EatingWorking2.csb", "EatingGirl.csb",
@@ -38,13 +29,7 @@ const char* const kLayouts[] = {"Eating.csb",        "EatingDressUp.csb", "Eatin
 Vec2 centreOf(Node* scene, const std::string& path) {
     Node* node = automation::findNode(scene, path);
     if (!node) return {-100, -100};
-    const Rect box = automation::worldBox(node);
-    return {box.midX(), box.midY()};
-}
-
-void tap(Vec2 at) {
-    Director::instance().touchBegan(at);
-    Director::instance().touchEnded(at);
+    return bench::centreOf(node);
 }
 
 void drag(Vec2 from, Vec2 to) {
@@ -77,31 +62,28 @@ void playToTheDinner(Node* scene) {
 
 int main() {
     bench::useBuiltAssets();
-    const auto scratch = std::filesystem::temp_directory_path() / "moonvale-dinnerdate-bench";
-    std::filesystem::create_directories(scratch);
-    Settings::instance().open((scratch / "settings.json").string());
-    const Size pixels{960, 640};
-    setCurrentView(View::createHeadless(pixels));
+    const bench::HeadlessRun run("moonvale-dinnerdate-bench");
     auto& director = Director::instance();
 
-    Figures builds, layouts;
-    for (int run = 0; run < 10; ++run) {
+    // Each build comes right after the nine layouts loaded alone, from an empty texture cache.
+    bench::Figures builds, layouts;
+    for (int round = 0; round < 10; ++round) {
         director.reset();
         TextureCache::instance().removeAll();
-        const auto alone = Clock::now();
+        const auto alone = bench::Clock::now();
         for (const char* file : kLayouts) {
             Node* root = layout::load(file);
             Timeline* timeline = Timeline::load(file);
             (void)root;
             (void)timeline;
         }
-        layouts.ms.push_back(msSince(alone));
+        layouts.ms.push_back(bench::msSince(alone));
         autoreleasePool::drain();
 
         director.reset();
-        const auto start = Clock::now();
+        const auto start = bench::Clock::now();
         Scene* scene = GamePlaySceneEating::createScene();
-        builds.ms.push_back(msSince(start));
+        builds.ms.push_back(bench::msSince(start));
         (void)scene;
         autoreleasePool::drain();
     }
@@ -117,48 +99,22 @@ int main() {
     playToTheDinner(scene);
     if (!eating->dishActive[0]) std::printf("dinnerdate_bench: the dinner did not begin (are the assets built?)\n");
     drawFrame();
-    SDL_Renderer* sdl = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
 
-    Figures frames, floors;
-    std::size_t calls = 0, triangles = 0;
+    bench::FrameTimer timer(run.pixels);
     for (int cycle = 0; cycle < 6; ++cycle) {
         // What an expression brings: the hearts, and a second later the burst, both at once here.
         eating->heartsTimeline()->play("ani", false);
         eating->burst()->restart();
-        for (int i = 0; i < 50; ++i) {
-            const auto start = Clock::now();
-            director.stepFrame();
-            drawFrame();
-            if (sdl) benchfloor::finishDrawing(sdl);
-            frames.ms.push_back(msSince(start));
-            if (!sdl) continue;
-            benchfloor::RecordingRenderer recorder(pixels);
-            recorder.beginFrame({0, 0, 0});
-            director.draw(recorder);
-            calls = recorder.calls.size();
-            triangles = recorder.triangles();
-            const auto floorStart = Clock::now();
-            benchfloor::drawByHand(sdl, recorder.calls);
-            benchfloor::finishDrawing(sdl);
-            floors.ms.push_back(msSince(floorStart));
-        }
+        for (int i = 0; i < 50; ++i) timer.frame();
         director.advance(1.0);
     }
 
-    std::printf("dinnerdate_bench: %zu draw calls of %zu triangles in the busiest frames\n", calls, triangles);
+    timer.printDrawCalls("dinnerdate_bench");
     std::printf("  build (nine layouts, 18 thumbnails)  median %6.1f ms; the nine layouts alone median %6.1f ms\n",
                 builds.at(0.5), layouts.at(0.5));
-    std::printf("  frame, guitar + breathing + hearts + burst (update + draw): median %5.2f ms, p95 %5.2f ms, "
-                "busiest %5.2f ms\n",
-                frames.at(0.5), frames.at(0.95), frames.at(1.0));
+    timer.printFrames("guitar + breathing + hearts + burst");
     std::printf("  raw SDL floor, same triangles: median %5.2f ms, p95 %5.2f ms, busiest %5.2f ms; "
                 "frame / floor %.2fx (goal: within 1.15x)\n",
-                floors.at(0.5), floors.at(0.95), floors.at(1.0),
-                floors.at(0.5) > 0 ? frames.at(0.5) / floors.at(0.5) : 0.0);
-
-    director.reset();
-    destroyCurrentView();
-    Settings::instance().close();
-    std::filesystem::remove_all(scratch);
+                timer.floors.at(0.5), timer.floors.at(0.95), timer.floors.at(1.0), timer.frameOverFloor());
     return 0;
 }

@@ -4,8 +4,7 @@
 // board's 24 s intro with both characters, the speech bubbles and the animated dinner table —
 // beside the raw SDL floor drawing the same triangles, on the headless accelerated renderer at
 // 960 x 640.
-#include "BenchSupport.h"
-#include "RawFloor.h"
+#include "SceneBench.h"
 
 #include "frontend/GamePlaySceneSelection.h"
 #include "frontend/MainMenu.h"
@@ -33,12 +32,6 @@ using bench::Clock;
 using bench::Figures;
 using bench::msSince;
 
-// The headless view's own renderer, to wait on with a one-pixel read-back.
-SDL_Renderer* headlessRenderer() {
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    return window ? SDL_GetRenderer(window) : nullptr;
-}
-
 void measure(const char* name, const std::function<engine::Scene*()>& build, double seconds) {
     auto& director = engine::Director::instance();
     // A switch as the player feels it: building the scene, entering it and tearing the last one
@@ -58,50 +51,25 @@ void measure(const char* name, const std::function<engine::Scene*()>& build, dou
     director.reset();
     engine::Settings::instance().writeBool("justOnce", true);  // the board's intro plays
     director.runWithScene(build());
-    SDL_Renderer* sdl = headlessRenderer();
-    const engine::Size pixels = director.getFrameSize();
-    Figures frames, floors;
+    bench::FrameTimer timer(director.getFrameSize());
     const int count = static_cast<int>(seconds * 30);
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        director.stepFrame();
-        engine::drawFrame();
-        if (sdl) benchfloor::finishDrawing(sdl);
-        frames.ms.push_back(msSince(start));
-        if (!sdl) continue;
-        // The same frame's triangles sent by hand: what raw SDL needs for it.
-        benchfloor::RecordingRenderer recorder(pixels);
-        recorder.beginFrame({0, 0, 0});
-        director.draw(recorder);
-        const auto floorStart = Clock::now();
-        benchfloor::drawByHand(sdl, recorder.calls);
-        benchfloor::finishDrawing(sdl);
-        floors.ms.push_back(msSince(floorStart));
-    }
+    for (int i = 0; i < count; ++i) timer.frame();
     director.reset();
     std::printf("%s\n", name);
     std::printf("  switch (build + enter + teardown) median %6.1f ms, slowest %6.1f ms  (goal: under 100 ms)\n",
                 switches.at(0.5), switches.at(1.0));
     std::printf("  frame (update + draw) over %2.0f s: median %5.2f ms, p95 %5.2f ms, busiest %5.2f ms\n", seconds,
-                frames.at(0.5), frames.at(0.95), frames.at(1.0));
-    std::printf("  raw SDL floor, same triangles: median %5.2f ms, p95 %5.2f ms; frame / floor %.2fx\n",
-                floors.at(0.5), floors.at(0.95), floors.at(0.5) > 0 ? frames.at(0.5) / floors.at(0.5) : 0.0);
+                timer.frames.at(0.5), timer.frames.at(0.95), timer.frames.at(1.0));
+    timer.printFloor();
 }
 
 }  // namespace
 
 int main() {
     bench::useBuiltAssets();
-    const auto scratch = std::filesystem::temp_directory_path() / "moonvale-frontend-bench";
-    std::filesystem::create_directories(scratch);
-    engine::Settings::instance().open((scratch / "settings.json").string());
-    engine::setCurrentView(engine::View::createHeadless({960, 640}));
+    const bench::HeadlessRun run("moonvale-frontend-bench");
 
     measure("main menu", [] { return MainMenu::createScene(); }, 12);
     measure("level selection", [] { return GamePlaySceneSelection::createScene(); }, 26);
-
-    engine::destroyCurrentView();
-    engine::Settings::instance().close();
-    std::filesystem::remove_all(scratch);
     return 0;
 }

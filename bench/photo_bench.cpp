@@ -84,10 +84,8 @@ bool sdlImageWrite(const std::string& path, int width, int height) {
 
 int main() {
     bench::useBuiltAssets();
-    const auto scratch = std::filesystem::temp_directory_path() / "moonvale-photo-bench";
-    std::filesystem::create_directories(scratch);
-    engine::Settings::instance().open((scratch / "settings.json").string());
-    engine::setCurrentView(engine::View::createHeadless({960, 640}));
+    const bench::HeadlessRun run("moonvale-photo-bench");
+    const auto& scratch = run.scratch;
 
     auto& director = engine::Director::instance();
     director.runWithScene(MainMenu::createScene());
@@ -103,11 +101,5 @@ int main() {
             [&] { return renderer.savePngScaled(photo, kPhotoWidth, kPhotoHeight); });
     measure("capture, through SDL_image", "(before)", reference,
             [&] { return sdlImageWrite(reference, kPhotoWidth, kPhotoHeight); });
-
-    director.reset();
-    engine::autoreleasePool::drain();
-    engine::destroyCurrentView();
-    engine::Settings::instance().close();
-    std::filesystem::remove_all(scratch);
     return 0;
 }

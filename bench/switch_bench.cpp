@@ -115,17 +115,10 @@ void runPinned(char** argv) {
 
 int main(int, char** argv) {
     bench::useBuiltAssets();
-    const auto scratch = std::filesystem::temp_directory_path() /
-                         ("moonvale-switch-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(scratch);
-    engine::Settings::instance().open((scratch / "settings.json").string());
-    engine::setCurrentView(engine::View::createHeadless({960, 640}));
-
-    runSwitches();
-
-    engine::destroyCurrentView();
-    engine::Settings::instance().close();
-    std::filesystem::remove_all(scratch);
+    {
+        const bench::HeadlessRun run("moonvale-switch-bench-" + std::to_string(getpid()));
+        runSwitches();
+    }
     std::fflush(stdout);
     if (!std::getenv(kPinnedMark) && cores() > 2) runPinned(argv);
     return 0;

@@ -1,6 +1,7 @@
 #include "games/dancestage/GamePlaySceneStage.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 #include "frontend/LevelUp.h"
 
@@ -73,23 +74,15 @@ void GamePlaySceneStage::loadLayout() {
     root_ = engine::layout::load(kLayout);
     addChild(root_, 0);
     // The layout's first timeline only sets the stage at its first frame; the second plays it.
-    rootTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(rootTimeline_);
-    rootTimeline_->gotoFrameAndPause(0);
-    stageTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(stageTimeline_);
-    stageTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = minigame::heldTimeline(root_, kLayout);
+    stageTimeline_ = minigame::heldTimeline(root_, kLayout);
 }
 
 void GamePlaySceneStage::loadArrival() {
     arrivalBg_ = engine::layout::find(root_, "FirstPartBg");
-    arrivalTimeline_ = engine::Timeline::load(kArrivalLayout);
-    arrivalBg_->runAction(arrivalTimeline_);
-    arrivalTimeline_->gotoFrameAndPause(0);
+    arrivalTimeline_ = minigame::heldTimeline(arrivalBg_, kArrivalLayout);
     photographers_ = engine::layout::find(arrivalBg_, "photorgrphBg");
-    flashTimeline_ = engine::Timeline::load(kFlashLayout);
-    photographers_->runAction(flashTimeline_);
-    flashTimeline_->gotoFrameAndPause(0);
+    flashTimeline_ = minigame::heldTimeline(photographers_, kFlashLayout);
     arrivalGrid_ = engine::layout::find(arrivalBg_, "buttonGrid");
     for (int i = 0; i < 2; ++i) arrivalButtons_[i] = engine::layout::find(arrivalGrid_, "btn" + std::to_string(i));
     arrivalArmed = {false, false};
@@ -98,10 +91,8 @@ void GamePlaySceneStage::loadArrival() {
 void GamePlaySceneStage::loadGirl() {
     girl_ = engine::layout::find(root_, "charcter");
     // Two timelines of one file: the dance moves on some bones while the walk carries her in.
-    girlDance_ = engine::Timeline::load(kGirlLayout);
-    girl_->runAction(girlDance_);
-    girlWalk_ = engine::Timeline::load(kGirlLayout);
-    girl_->runAction(girlWalk_);
+    girlDance_ = minigame::runTimeline(girl_, kGirlLayout);
+    girlWalk_ = minigame::runTimeline(girl_, kGirlLayout);
     // The stage timeline shows her as she steps out of the car.
     girl_->setVisible(false);
 }

@@ -6,6 +6,7 @@
 #include "games/dancestage/GamePlaySceneStage.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "frontend/LevelUp.h"
 
 #include <engine/Actions.h>
@@ -49,9 +50,7 @@ engine::Sprite* picture(engine::Node* slot) { return engine::layout::find<engine
 
 void GamePlaySceneStage::loadDancePanel() {
     dancePanel_ = engine::layout::find(root_, "danceBtn");
-    dancePanelTimeline_ = engine::Timeline::load(kPanelLayout);
-    dancePanel_->runAction(dancePanelTimeline_);
-    dancePanelTimeline_->gotoFrameAndPause(0);
+    dancePanelTimeline_ = minigame::heldTimeline(dancePanel_, kPanelLayout);
     for (int i = 0; i < kMoves; ++i) moveButtons_[i] = engine::layout::find(dancePanel_, "btn_" + std::to_string(i));
     for (int i = 0; i < kSlots; ++i) slots_[i] = engine::layout::find(dancePanel_, "opt_" + std::to_string(i));
     danceDone_ = engine::layout::find(dancePanel_, "tickBtn");
@@ -71,9 +70,7 @@ void GamePlaySceneStage::loadDancePanel() {
 
 void GamePlaySceneStage::loadResult() {
     resultBg_ = engine::layout::find(root_, "ResultBg");
-    resultTimeline_ = engine::Timeline::load(kResultLayout);
-    resultBg_->runAction(resultTimeline_);
-    resultTimeline_->gotoFrameAndPause(0);
+    resultTimeline_ = minigame::heldTimeline(resultBg_, kResultLayout);
     resultDone_ = engine::layout::find(resultBg_, "DoneBtn");
     resultFrame_ = engine::layout::find(resultBg_, "frame");
     for (int n = 1; n <= 2; ++n) thumbButtons_[n - 1] = engine::layout::find(resultFrame_, "tumb" + std::to_string(n));

@@ -5,6 +5,7 @@
 #include "games/dancestage/GamePlaySceneStage.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 
 #include <engine/Actions.h>
 #include <engine/Layout.h>
@@ -47,9 +48,7 @@ engine::Action* grow() { return engine::easeCubicInOut(engine::scaleTo(kTickGrow
 
 void GamePlaySceneStage::loadDecoration() {
     decorationPanel_ = engine::layout::find(root_, "stageBtn");
-    decorationTimeline_ = engine::Timeline::load(kPanelLayout);
-    decorationPanel_->runAction(decorationTimeline_);
-    decorationTimeline_->gotoFrameAndPause(0);
+    decorationTimeline_ = minigame::heldTimeline(decorationPanel_, kPanelLayout);
     for (int i = 0; i < kCategories; ++i)
         categoryButtons_.push_back(engine::layout::find(decorationPanel_, "btn_" + std::to_string(i)));
     decorationDone_ = engine::layout::find(decorationPanel_, "tickBtn");

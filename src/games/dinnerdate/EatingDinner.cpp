@@ -7,6 +7,7 @@
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
@@ -64,38 +65,27 @@ std::string randomLine(const char* folder, int count) {
     return folder + std::to_string(std::rand() % count) + ".mp3";
 }
 
-engine::Timeline* runTimeline(engine::Node* node, const char* file) {
-    engine::Timeline* timeline = engine::Timeline::load(file);
-    node->runAction(timeline);
-    return timeline;
-}
-
 }  // namespace
 
 void GamePlaySceneEating::findDinner() {
     dinnerPanel_ = engine::layout::find(root_, "PartTwoBg");
-    workTimeline_ = runTimeline(dinnerPanel_, kWorkLayout);
-    workTimeline_->gotoFrameAndPause(0);
+    workTimeline_ = minigame::heldTimeline(dinnerPanel_, kWorkLayout);
 
     girl_ = engine::layout::find(dinnerPanel_, "Girl");
-    girlIdle_ = runTimeline(girl_, kGirlLayout);
+    girlIdle_ = minigame::runTimeline(girl_, kGirlLayout);
     girlIdle_->play("Breath", true);
-    girlAction_ = runTimeline(girl_, kGirlLayout);
-    girlAction_->gotoFrameAndPause(0);
+    girlAction_ = minigame::heldTimeline(girl_, kGirlLayout);
     boy_ = engine::layout::find(dinnerPanel_, "boy");
-    boyIdle_ = runTimeline(boy_, kBoyLayout);
+    boyIdle_ = minigame::runTimeline(boy_, kBoyLayout);
     boyIdle_->play("Breath", true);
-    boyAction_ = runTimeline(boy_, kBoyLayout);
-    boyAction_->gotoFrameAndPause(0);
+    boyAction_ = minigame::heldTimeline(boy_, kBoyLayout);
 
     ringArea_ = engine::layout::find(dinnerPanel_, "dummyRing");
     ringStar_ = engine::layout::find(dinnerPanel_, "indicateStar");
     hearts_ = engine::layout::find(dinnerPanel_, "HeartBg");
-    heartsTimeline_ = runTimeline(hearts_, kHeartsLayout);
-    heartsTimeline_->gotoFrameAndPause(0);
+    heartsTimeline_ = minigame::heldTimeline(hearts_, kHeartsLayout);
     expressionPanel_ = engine::layout::find(dinnerPanel_, "ExpBg");
-    expressionTimeline_ = runTimeline(expressionPanel_, kExpressionLayout);
-    expressionTimeline_->gotoFrameAndPause(0);
+    expressionTimeline_ = minigame::heldTimeline(expressionPanel_, kExpressionLayout);
     expressionBar_ = engine::layout::find(expressionPanel_, "ButtonGrid");
     for (int i = 0; i < kDishes; ++i) {
         expressionButtons_[i] = engine::layout::find(expressionBar_, numbered("exp", i + 1));

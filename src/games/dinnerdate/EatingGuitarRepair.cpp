@@ -7,6 +7,7 @@
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
@@ -35,9 +36,7 @@ std::string numbered(const char* prefix, int k) { return prefix + std::to_string
 
 void GamePlaySceneEating::findRepair() {
     repairPanel_ = engine::layout::find(root_, "guiterRepairBg");
-    repairTimeline_ = engine::Timeline::load(kRepairLayout);
-    repairPanel_->runAction(repairTimeline_);
-    repairTimeline_->gotoFrameAndPause(0);
+    repairTimeline_ = minigame::heldTimeline(repairPanel_, kRepairLayout);
     for (int k = 0; k < kTools; ++k) {
         tools_[k] = engine::layout::find(repairPanel_, numbered("btn", k));
         shadows_[k] = engine::layout::find(repairPanel_, numbered("shadow", k));

@@ -1,6 +1,7 @@
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
@@ -49,22 +50,15 @@ void GamePlaySceneEating::loadLayout() {
     root_->setAnchorPoint({0.5f, 0.5f});
     addChild(root_, 0);
     // The whole layout's own timeline stands still: each panel runs its own.
-    rootTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(rootTimeline_);
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = minigame::heldTimeline(root_, kLayout);
 
     decorationPanel_ = engine::layout::find(root_, "DressUpBg");
-    decorationTimeline_ = engine::Timeline::load(kDecorationLayout);
-    decorationPanel_->runAction(decorationTimeline_);
-    decorationTimeline_->gotoFrameAndPause(0);
+    decorationTimeline_ = minigame::heldTimeline(decorationPanel_, kDecorationLayout);
 
     singer_ = engine::layout::find(decorationPanel_, "GuitarBoy");
-    singerIdle_ = engine::Timeline::load(kSingerLayout);
-    singer_->runAction(singerIdle_);
+    singerIdle_ = minigame::runTimeline(singer_, kSingerLayout);
     singerIdle_->play("Breath", true);
-    singerAction_ = engine::Timeline::load(kSingerLayout);
-    singer_->runAction(singerAction_);
-    singerAction_->gotoFrameAndPause(0);
+    singerAction_ = minigame::heldTimeline(singer_, kSingerLayout);
     guitar_ = engine::layout::find(singer_, "MainBone/GuitarBone");
 }
 

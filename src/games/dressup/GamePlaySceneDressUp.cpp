@@ -2,6 +2,7 @@
 
 #include "app/Keys.h"
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Actions.h>
@@ -90,8 +91,7 @@ bool GamePlaySceneDressUp::init() {
 
 void GamePlaySceneDressUp::loadLayout() {
     root_ = engine::layout::load(kLayout);
-    rootTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(rootTimeline_);
+    rootTimeline_ = minigame::runTimeline(root_, kLayout);
     root_->setPosition(0, 0);
     addChild(root_, 0);
 }
@@ -108,13 +108,9 @@ void GamePlaySceneDressUp::setUpPhoto() {
 
 void GamePlaySceneDressUp::loadCharacters() {
     girl_ = engine::layout::find(root_, "girl");
-    girlTimeline_ = engine::Timeline::load(kGirlLayout);
-    girl_->runAction(girlTimeline_);
-    girlTimeline_->gotoFrameAndPause(0);
+    girlTimeline_ = minigame::heldTimeline(girl_, kGirlLayout);
     boy_ = engine::layout::find(root_, "boy");
-    boyTimeline_ = engine::Timeline::load(kBoyLayout);
-    boy_->runAction(boyTimeline_);
-    boyTimeline_->gotoFrameAndPause(0);
+    boyTimeline_ = minigame::heldTimeline(boy_, kBoyLayout);
 }
 
 // ----- becoming active and the entry -----

@@ -2,6 +2,7 @@
 
 #include "app/Keys.h"
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
@@ -74,8 +75,7 @@ bool GamePlaySceneMakeUp::init() {
 
 void GamePlaySceneMakeUp::loadLayout() {
     root_ = engine::layout::load(kLayout);
-    rootTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(rootTimeline_);
+    rootTimeline_ = minigame::runTimeline(root_, kLayout);
     root_->setPosition(0, 0);
     addChild(root_, 0);
 }
@@ -92,9 +92,7 @@ void GamePlaySceneMakeUp::setUpPhoto() {
 
 void GamePlaySceneMakeUp::loadGirl() {
     girl_ = engine::layout::find(root_, "girl");
-    girlTimeline_ = engine::Timeline::load(kGirlLayout);
-    girl_->runAction(girlTimeline_);
-    girlTimeline_->gotoFrameAndPause(0);
+    girlTimeline_ = minigame::heldTimeline(girl_, kGirlLayout);
 }
 
 // ----- becoming active and the entry -----

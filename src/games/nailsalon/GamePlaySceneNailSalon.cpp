@@ -1,6 +1,7 @@
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
@@ -82,9 +83,7 @@ void GamePlaySceneNailSalon::loadLayout() {
     root_->setPosition(480, 320);
     root_->setAnchorPoint({0.5f, 0.5f});
     addChild(root_, 0);
-    rootTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(rootTimeline_);
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = minigame::heldTimeline(root_, kLayout);
 }
 
 void GamePlaySceneNailSalon::findNodes() {

@@ -4,6 +4,7 @@
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Audio.h>
@@ -68,18 +69,13 @@ void GamePlaySceneShopping::loadLayout() {
     root_->setPosition(kLayoutAt);
     root_->setAnchorPoint({0.5f, 0.5f});
     addChild(root_, 0);
-    storeTimeline_ = engine::Timeline::load(kLayout);
-    root_->runAction(storeTimeline_);
-    storeTimeline_->gotoFrameAndPause(0);
+    storeTimeline_ = minigame::heldTimeline(root_, kLayout);
 
     // Two timelines of one file on the girl: the idle loop never stops for her one-shot moves.
     girl_ = engine::layout::find(root_, "Girl");
-    girlIdle_ = engine::Timeline::load(kGirlLayout);
-    girl_->runAction(girlIdle_);
+    girlIdle_ = minigame::runTimeline(girl_, kGirlLayout);
     girlIdle_->play("Breath", true);
-    girlAction_ = engine::Timeline::load(kGirlLayout);
-    girl_->runAction(girlAction_);
-    girlAction_->gotoFrameAndPause(0);
+    girlAction_ = minigame::heldTimeline(girl_, kGirlLayout);
 }
 
 void GamePlaySceneShopping::LoadButton() {
@@ -91,9 +87,7 @@ void GamePlaySceneShopping::LoadButton() {
     star_ = engine::layout::find(root_, "indicateStar");
     handPointer_ = engine::layout::find(root_, "HandPointer");
     handPointer_->setVisible(false);
-    handTimeline_ = engine::Timeline::load(kHandLayout);
-    handPointer_->runAction(handTimeline_);
-    handTimeline_->gotoFrameAndPause(0);
+    handTimeline_ = minigame::heldTimeline(handPointer_, kHandLayout);
     handTimeline_->play("HandPointerAni", true);
 
     endSparkle_ = engine::ParticleEmitter::create("particles/endScene.plist");

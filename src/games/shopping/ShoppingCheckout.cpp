@@ -4,6 +4,7 @@
 #include "games/shopping/GamePlaySceneShopping.h"
 
 #include "framework/Steps.h"
+#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
@@ -27,9 +28,7 @@ constexpr engine::Vec2 kPointerAtCash{397, 469.71f};
 
 void GamePlaySceneShopping::loadCheckout() {
     payment_ = engine::layout::find(root_, "PaymentBg");
-    paymentTimeline_ = engine::Timeline::load(kPaymentLayout);
-    payment_->runAction(paymentTimeline_);
-    paymentTimeline_->gotoFrameAndPause(0);
+    paymentTimeline_ = minigame::heldTimeline(payment_, kPaymentLayout);
     bag_ = engine::layout::find<engine::Sprite>(payment_, "bag");
     price_ = engine::layout::find<engine::Sprite>(payment_, "price");
     total_ = engine::layout::find(payment_, "TotalPrice");
