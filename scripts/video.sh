@@ -31,11 +31,12 @@ rm -rf "$work" && mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 
 # The frames go out on descriptor 3 straight into the encoder; the game's own output goes to
-# standard error so that nothing else lands in the pipe.
+# standard error so that nothing else lands in the pipe. The script's own shots are dropped with the
+# rest of the work folder unless --shots says where to keep them.
 echo "video: playing $script headless, every frame into the encoder"
 SDL_AUDIODRIVER=dummy "$build/moonvale" --headless --host auto --script "$script" \
     --trace "$base.jsonl" --writable "$work/writable" --pictures "$work/pictures" \
-    --frames /dev/fd/3 "$@" 3>&1 1>&2 |
+    --shots "$work/shots" --frames /dev/fd/3 "$@" 3>&1 1>&2 |
   ffmpeg -nostdin -v error -f rawvideo -pix_fmt rgb24 -video_size "$size" -framerate 30 -i pipe:0 \
     -c:v libx264 -preset veryfast -crf 20 -pix_fmt yuv420p "$work/frames.mkv"
 

@@ -54,10 +54,14 @@ class PlaythroughVideo(unittest.TestCase):
         cls.folder = tempfile.mkdtemp(prefix="video-", dir=os.environ.get("TEST_TMPDIR"))
         cls.video = os.path.join(cls.folder, "short.mp4")
         cls.shots = os.path.join(cls.folder, "shots")
+        # Mesa's driver leaks a little at exit where LeakSanitizer cannot name it (a sanitizer
+        # build runs this too), as in the playthrough tests.
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         subprocess.run([os.path.join(SOURCE, "scripts", "video.sh"), BUILD,
                         os.path.join(SOURCE, "tests", "video", "short.txt"), cls.video,
                         "--size", f"{SIZE[0]}x{SIZE[1]}", "--shots", cls.shots],
-                       check=True, stdout=subprocess.DEVNULL)
+                       check=True, stdout=subprocess.DEVNULL, env=env)
         probe = run("ffprobe", "-v", "error", "-count_frames", "-show_streams", "-show_format",
                     "-of", "json", cls.video).stdout
         cls.probe = json.loads(probe)
