@@ -3,9 +3,10 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
            libjansson-dev zlib1g-dev libgtest-dev python3-cairo espeak-ng lame sox \
-           fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1 clang libclang-rt-14-dev
+           fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1 clang libclang-rt-14-dev \
+           ffmpeg
 
-.PHONY: deps build play demo test test-asan test-tsan monkey bench clean fuzz fuzz-build
+.PHONY: deps build play demo video test test-asan test-tsan monkey bench clean fuzz fuzz-build
 
 # Installs the Debian packages when run as root; otherwise prints the one line to run.
 deps:
@@ -38,6 +39,12 @@ demo: build
 	  --shots $(BUILD)/demo-shots --trace $(BUILD)/demo-shots/trace.jsonl \
 	  --writable $(BUILD)/demo-writable --pictures $(BUILD)/demo-pictures
 	@echo "Demo frames: $(BUILD)/demo-shots/"
+
+# The whole game played headless into a video with its sound: build/moonvale-playthrough.mp4, a
+# still of every 30th second in build/moonvale-playthrough-stills/. SIZE=WxH for another screen.
+SIZE ?= 960x640
+video: build
+	scripts/video.sh $(BUILD) scripts/full-game.txt $(BUILD)/moonvale-playthrough.mp4 --size $(SIZE)
 
 test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -15,7 +15,7 @@ namespace {
 TEST(Options, ReadsEveryFlag) {
     auto r = parseOptions({"--headless", "--seconds", "2.5", "--size", "1920x1080", "--writable", "/w",
                            "--assets", "/a", "--script", "s.txt", "--trace", "t.jsonl", "--shots", "/s",
-                           "--host", "auto", "--pictures", "/p"});
+                           "--host", "auto", "--pictures", "/p", "--frames", "/f.rgb"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -29,6 +29,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.shots, "/s");
     EXPECT_EQ(o.host, HostChoice::Auto);
     EXPECT_EQ(o.pictures, "/p");
+    EXPECT_EQ(o.frames, "/f.rgb");
 }
 
 TEST(Options, DefaultsToAWindowWithTheScriptedHost) {

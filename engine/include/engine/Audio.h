@@ -6,6 +6,7 @@
 // that cannot be found logs once and the back end gets "" (it plays nothing).
 //   {"ev":"effect","file":"click.mp3","loop":false}
 //   {"ev":"music","op":"play"|"stop"|"pause"|"resume"|"volume","file":<current music>,"volume":1}
+//   (a play also carries "loop")
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 // design area onto the screen, x and y stretched independently.
 #include <engine/Geometry.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -41,6 +43,11 @@ public:
         (void)height;
         return savePng(path);
     }
+    /// From now on every frame, as it ends, goes to `sink` whole (host overlay included): RGB,
+    /// 3 bytes a pixel, rows top first and packed. A video of a run is made of these. nullptr
+    /// stops it; back ends that cannot read their frames back never call it.
+    using FrameSink = std::function<void(const std::uint8_t* rgb, int width, int height)>;
+    virtual void recordFrames(FrameSink sink) { (void)sink; }
 };
 
 /// Helper for sprites and particles: the quad of a picture of `size` points, mapped by `world`.

@@ -49,7 +49,8 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 void Audio::playMusic(const std::string& file, bool loop) {
     music_ = file;
     backend_->playMusic(resolveSound(file), loop);
-    traceMusic("play", music_, volume_);
+    // The loop flag is what a recording of the run needs to play the track as long as the game did.
+    trace::Event("music").text("op", "play").text("file", music_).number("volume", volume_).flag("loop", loop).emit();
 }
 
 void Audio::stopMusic() {

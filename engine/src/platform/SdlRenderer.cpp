@@ -226,6 +226,7 @@ void SdlRenderer::fillRect(const Rect& r, Color3B color, std::uint8_t opacity) {
 void SdlRenderer::endFrame() {
     flush();
     backdrops_.endFrame();
+    if (frameSink_) recordFrame();
     if (!presents_) {
         SDL_RenderFlush(renderer_);
         return;
@@ -240,6 +241,21 @@ void SdlRenderer::keepFrame() {
     flush();
     if (keptFrame_) SDL_FreeSurface(keptFrame_);
     keptFrame_ = readFrame();
+}
+
+void SdlRenderer::recordFrames(FrameSink sink) { frameSink_ = std::move(sink); }
+
+void SdlRenderer::recordFrame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    recorded_.resize(std::size_t(w) * std::size_t(h) * 3);
+    // A frame that cannot be read repeats the one before, so the recording keeps its timing.
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, recorded_.data(), w * 3) != 0 &&
+        !toldUnreadable_) {
+        logLine("platform", "cannot read a frame back for the recording: %s", SDL_GetError());
+        toldUnreadable_ = true;
+    }
+    frameSink_(recorded_.data(), w, h);
 }
 
 SDL_Surface* SdlRenderer::readFrame() const {

@@ -32,6 +32,7 @@ public:
     bool savePng(const std::string& path) override;
     bool savePngScaled(const std::string& path, int width, int height) override;
     void keepFrame() override;
+    void recordFrames(FrameSink sink) override;
 
     /// Output size in pixels.
     Size outputSize() const;
@@ -43,6 +44,8 @@ private:
     /// A vertex in design points as SDL draws it, in output pixels.
     SDL_Vertex outputVertex(const Vertex& v) const;
     SDL_Surface* readFrame() const;
+    /// Hands the frame drawn so far to the recording sink.
+    void recordFrame();
     /// The gathered triangles go first unless they share `texture` and `mode`.
     void gatherFor(SDL_Texture* texture, SDL_BlendMode mode);
     /// Gathers a quad of a whole picture as a fan over its ink outline; whether it could.
@@ -68,6 +71,9 @@ private:
     const Texture* checkedTexture_ = nullptr;
     bool toldStale_ = false;
     SDL_Surface* keptFrame_ = nullptr;     // a window's frame kept for a capture before present
+    FrameSink frameSink_;
+    bool toldUnreadable_ = false;
+    std::vector<std::uint8_t> recorded_;   // one frame's pixels, reused
 };
 
 }  // namespace engine::platform

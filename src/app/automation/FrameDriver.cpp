@@ -30,7 +30,8 @@ void FrameDriver::stepOne() {
     director.stepFrame();
     ++stepped_;
     if (hooks_.afterFrame) hooks_.afterFrame();
-    if (director.wantsDraw() && hooks_.draw) hooks_.draw();
+    if ((hooks_.frameDrawn || director.wantsDraw()) && hooks_.draw) hooks_.draw();
+    if (hooks_.frameDrawn) hooks_.frameDrawn();
 }
 
 bool FrameDriver::wait(double seconds) {

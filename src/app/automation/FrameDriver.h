@@ -17,6 +17,9 @@ struct FrameHooks {
     std::function<void()> draw;
     /// Writes the frame drawn last as a PNG; false when that fails.
     std::function<bool(const std::string& path)> savePng;
+    /// When set, every frame is drawn, not only those someone looks at, and this is called after
+    /// each (a recording of the run; a shot's extra drawing of a frame is no frame of its own).
+    std::function<void()> frameDrawn;
 };
 
 class FrameDriver {

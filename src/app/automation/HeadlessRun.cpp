@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/automation/FrameDriver.h"
+#include "app/automation/FrameRecording.h"
 #include "app/automation/MonkeyRun.h"
 #include "app/automation/RunTrace.h"
 #include "app/automation/Script.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace automation {
@@ -74,12 +76,16 @@ int runHeadless(const Options& options, std::function<void()> afterFrame) {
 
     if (!createApplication()->applicationDidFinishLaunching()) return finish(kLaunchFailedStatus);
 
+    std::optional<FrameRecording> recording;
+    if (!options.frames.empty()) recording.emplace(engine::currentView()->renderer(), options.frames);
     FrameDriver driver(
         {std::move(afterFrame), [] { engine::drawFrame(); },
          [](const std::string& path) {
              engine::View* v = engine::currentView();
              return v && v->renderer().savePng(path);
-         }},
+         },
+         recording && recording->active() ? std::function<void()>([&recording] { recording->writeLatest(); })
+                                          : std::function<void()>()},
         options.seconds);
     ScriptRunner runner(driver, options.shots);
     if (options.monkeySeed) {

@@ -37,7 +37,7 @@ std::string checkScriptFile(const std::string& path) {
 std::string usage() {
     return "usage: moonvale [--headless] [--demo] [--seconds S] [--size WxH] [--writable DIR]\n"
            "                [--assets DIR] [--script FILE] [--trace FILE] [--shots DIR]\n"
-           "                [--host auto|script] [--pictures DIR]\n";
+           "                [--host auto|script] [--pictures DIR] [--frames FILE]\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -95,6 +95,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.trace)) break;
         } else if (flag == "--shots") {
             if (!value(o.shots)) break;
+        } else if (flag == "--frames") {
+            if (!value(o.frames)) break;
         } else if (flag == "--pictures") {
             if (!value(o.pictures)) break;
         } else if (flag == "--monkey") {

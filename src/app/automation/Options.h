@@ -24,6 +24,7 @@ struct Options {
     std::string script;
     std::string trace;
     std::string shots;
+    std::string frames;     // --frames FILE: every frame as raw RGB (headless)
     std::string pictures;   // "" = the user's pictures folder
     HostChoice host = HostChoice::Script;
     bool hostGiven = false;

@@ -86,7 +86,7 @@ TEST_F(AudioTest, musicCallsTraceTheCurrentTrackAndVolume) {
     audio.setMusicVolume(-2);
 
     const char* expected[] = {
-        R"({"t":1.25,"ev":"music","op":"play","file":"theme.mp3","volume":1})",
+        R"({"t":1.25,"ev":"music","op":"play","file":"theme.mp3","volume":1,"loop":true})",
         R"({"t":1.25,"ev":"music","op":"volume","file":"theme.mp3","volume":0.3})",
         R"({"t":1.25,"ev":"music","op":"pause","file":"theme.mp3","volume":0.3})",
         R"({"t":1.25,"ev":"music","op":"resume","file":"theme.mp3","volume":0.3})",
