@@ -99,5 +99,16 @@ web:
 serve-web: web
 	/usr/bin/python3 tools/web/serve.py $(WEB) $(WEB_PORT)
 
+# The page in headless Chromium, played with taps; screenshots in build-web/shots, budgets printed.
+WEB_TEST_PACKAGES = chromium python3-websocket
+test-web: web
+	@missing=$$(for p in $(WEB_TEST_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	  else echo "Missing packages. Run:"; echo "  sudo apt-get install -y $$missing"; exit 1; fi; \
+	fi
+	rm -rf $(WEB)/shots
+	/usr/bin/python3 tools/web/browser_test.py $(WEB) $(WEB)/shots
+
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz

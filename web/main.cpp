@@ -33,7 +33,15 @@ std::unique_ptr<host::DesktopHost> pageHost;
 AppDelegate* pageGame = nullptr;
 
 void onePass() {
+    const double before = engine::Director::instance().time();
     const bool going = pageGame->windowLoopPass();
+    // The page counts the frames drawn (a pass draws when the game stepped), for its frame rate.
+    if (engine::Director::instance().time() != before) {
+        EM_ASM({
+            if (Module.framesDrawn === undefined) Module.firstFrameAt = performance.now();
+            Module.framesDrawn = (Module.framesDrawn || 0) + 1;
+        });
+    }
     // The host's replies run between frames, as the host's own thread would run them.
     pageHost->runPosted();
     if (!going) {
@@ -121,6 +129,8 @@ int main() {
         FS.mount(IDBFS, {}, '/moonvale-data');
         FS.syncfs(true, function(err) {
             if (err) console.warn('web: the kept settings could not be read: ' + err);
+            try { Module.settingsAtStart = FS.readFile('/moonvale-data/settings.json', {encoding: 'utf8'}); }
+            catch (e) { Module.settingsAtStart = null; }
             Module._moonvaleStart();
         });
     });
