@@ -125,7 +125,12 @@ def main():
         time.sleep(3)
         fps = (page.frames() - before) / (time.time() - start)
 
+        audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        before_tap = browser.evaluate(audio)
         check(page.tap_until("@playBtn", "@level1", 15), "play leads to the board")
+        after_tap = browser.wait_for(f"({audio}) === 'running' && 'running'", 5) or browser.evaluate(audio)
+        # Headless Chromium may let sound start without a gesture; after the tap it must play.
+        check(after_tap == "running", f"sound plays after the first tap ({before_tap} before it, {after_tap} after)")
         page.shot("board")
         check(page.tap_until("@level1", "@btn0", 60), "the board's first card leads to dress-up")
         time.sleep(1)
@@ -167,7 +172,7 @@ def main():
         browser.close()
         server.terminate()
         server.wait()
-    passed = 7 - len(failures)
+    passed = 8 - len(failures)
     print(f"web: {passed} passed, {len(failures)} failed")
     print("\n".join("page console: " + line for line in console))
 

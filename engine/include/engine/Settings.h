@@ -50,9 +50,9 @@ public:
 
     /// Blocks until every write made before the call is durable.
     void sync();
-    /// Called after each store that reached the file, on the thread that stored it (where there
-    /// are no threads, a web page, every write is stored at once on the writing thread): a page
-    /// copies its folder to the browser's storage then.
+    /// Called after each store that reached the file, on the thread that stored it and before
+    /// `sync` returns (where there are no threads, a web page, every write is stored at once on
+    /// the writing thread): a page copies its folder to the browser's storage then.
     void setStoredHook(std::function<void()> hook);
     /// Forgets every value in memory (tests; the file is untouched).
     void clearMemory();

@@ -300,20 +300,17 @@ void Settings::writerLoop() {
         // file is stored are taken together by the next round.
         std::uint64_t generation = generation_;
         Values snapshot = values_;
+        const auto hook = storedHook_;
         lock.unlock();
         bool ok = storeFile(snapshot);
+        // Before `sync` returns, so that what it waited for has gone wherever the hook takes it.
+        if (ok && hook) hook();
         lock.lock();
         // A failed store still ends the wait of `sync`: the values are safe in memory and the
         // next write tries again.
         stored_ = generation;
         failing_ = !ok;
         flushed_.notify_all();
-        if (ok && storedHook_) {
-            const auto hook = storedHook_;
-            lock.unlock();
-            hook();
-            lock.lock();
-        }
     }
 }
 
