@@ -131,6 +131,8 @@ def main():
         after_tap = browser.wait_for(f"({audio}) === 'running' && 'running'", 5) or browser.evaluate(audio)
         # Headless Chromium may let sound start without a gesture; after the tap it must play.
         check(after_tap == "running", f"sound plays after the first tap ({before_tap} before it, {after_tap} after)")
+        page.shot("board-interstitial")
+        time.sleep(6)  # the host's interstitial card closes by itself after five seconds
         page.shot("board")
         check(page.tap_until("@level1", "@btn0", 60), "the board's first card leads to dress-up")
         time.sleep(1)
