@@ -81,9 +81,17 @@ class Browser:
             f.write(base64.b64decode(data))
 
     def close(self):
+        # Asked to close, the browser takes all its helper processes down with it.
         try:
+            self.socket.send(json.dumps({"id": self.next_id + 1, "method": "Browser.close", "params": {}}))
             self.socket.close()
+        except Exception:  # already gone: the terminate below finds nothing
+            pass
         finally:
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                pass
             self.process.terminate()
             try:
                 self.process.wait(10)
