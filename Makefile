@@ -6,7 +6,7 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer
            fonts-comfortaa fonts-quicksand libgl1-mesa-dri libegl1 clang libclang-rt-14-dev \
            ffmpeg
 
-.PHONY: deps build play demo video test test-asan test-tsan monkey bench clean fuzz fuzz-build
+.PHONY: deps build play demo video test test-asan test-tsan monkey bench clean fuzz fuzz-build web serve-web test-web
 
 # Installs the Debian packages when run as root; otherwise prints the one line to run.
 deps:
@@ -85,6 +85,37 @@ fuzz: build fuzz-build
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; done
 	@echo "== window_cpu"; bench/window_cpu.sh $(BUILD)
+
+# The game as a web page in build-web/ (docs/web.md): Debian's emscripten, and the libraries built
+# from Debian's source packages once into build-web/deps. Emscripten's tools want Debian's node
+# modules, which a node of another make does not look for by itself.
+WEB      ?= build-web
+WEB_JOBS ?= 4
+WEB_PORT ?= 8614
+web:
+	@command -v emcc >/dev/null || { [ "$$(id -u)" = 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y emscripten; } || \
+	  { echo "Missing package. Run:"; echo "  sudo apt-get install -y emscripten"; exit 1; }
+	tools/web/build-deps.sh $(WEB)/deps $(WEB_JOBS)
+	PKG_CONFIG_LIBDIR=$(abspath $(WEB))/deps/prefix/lib/pkgconfig emcmake cmake -S . -B $(WEB)/game \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=BOTH >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(WEB_JOBS) --target moonvale_web
+	cp web/index.html $(WEB)/index.html
+	cp $(WEB)/game/moonvale.js $(WEB)/game/moonvale.wasm $(WEB)/game/moonvale.data $(WEB)/
+	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(stat -c %s $(WEB)/moonvale.data) of assets)"
+
+serve-web: web
+	/usr/bin/python3 tools/web/serve.py $(WEB) $(WEB_PORT)
+
+# The page in headless Chromium, played with taps; screenshots in build-web/shots, budgets printed.
+WEB_TEST_PACKAGES = chromium python3-websocket
+test-web: web
+	@missing=$$(for p in $(WEB_TEST_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	  else echo "Missing packages. Run:"; echo "  sudo apt-get install -y $$missing"; exit 1; fi; \
+	fi
+	rm -rf $(WEB)/shots
+	/usr/bin/python3 tools/web/browser_test.py $(WEB) $(WEB)/shots
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz

@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "BrowserDownload.h"
 #include "HostMessage.h"
 
 #include <engine/Director.h>
@@ -121,7 +122,9 @@ void DesktopHost::act(const std::string& json, double now) {
         if (overlay_->card() != Card::Video) startCard(Card::Video, now);
     } else if (name == "savePhoto") {
         const std::string folder = engine::Files::instance().writablePath();
-        worker_.post([this, folder] { photos_.save(folder); });
+        worker_.post([this, folder] {
+            if (const auto saved = photos_.save(folder)) offerDownload(*saved);
+        });
     } else {
         engine::logLine("host", "ignoring the unknown message \"%s\"", name.c_str());
     }

@@ -62,6 +62,9 @@ public:
     void send(const std::string& json) override;
     /// Waits until every reply handed to the host's thread so far has reached the game.
     void flush() { worker_.flush(); }
+    /// Runs the host's posted work where there is no host thread (a web page's main loop calls
+    /// it between frames); nothing elsewhere.
+    void runPosted() { worker_.runPosted(); }
 
     /// One frame of the host on the main thread: new messages, then timers and cards.
     void update();

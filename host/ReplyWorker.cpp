@@ -1,10 +1,17 @@
 #include "ReplyWorker.h"
 
+#include <engine/Threading.h>
+
 namespace host {
 
-ReplyWorker::ReplyWorker(bool holdUntilFlush) : hold_(holdUntilFlush), thread_([this] { loop(); }) {}
+ReplyWorker::ReplyWorker(bool holdUntilFlush)
+    : hold_(holdUntilFlush), thread_(engine::kHasThreads ? std::thread([this] { loop(); }) : std::thread()) {}
 
 ReplyWorker::~ReplyWorker() {
+    if constexpr (!engine::kHasThreads) {
+        flush();
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         for (auto& job : held_) ready_.push_back(std::move(job));
@@ -29,6 +36,12 @@ void ReplyWorker::post(std::function<void()> job) {
 }
 
 void ReplyWorker::flush() {
+    if constexpr (!engine::kHasThreads) {
+        for (auto& job : held_) ready_.push_back(std::move(job));
+        held_.clear();
+        runPosted();
+        return;
+    }
     std::unique_lock lock(mutex_);
     ++flushers_;
     for (auto& job : held_) ready_.push_back(std::move(job));
@@ -36,6 +49,16 @@ void ReplyWorker::flush() {
     wake_.notify_all();
     idle_.wait(lock, [this] { return ready_.empty() && !busy_; });
     --flushers_;
+}
+
+void ReplyWorker::runPosted() {
+    if constexpr (engine::kHasThreads) return;
+    // A job that posts another one is followed by it in the same call, as on the host's thread.
+    while (!ready_.empty()) {
+        auto job = std::move(ready_.front());
+        ready_.pop_front();
+        job();
+    }
 }
 
 void ReplyWorker::loop() {

@@ -28,6 +28,9 @@ public:
     /// Must not be called from the host's thread itself.
     void flush();
     std::thread::id threadId() const { return thread_.get_id(); }
+    /// Where there are no threads (a web page), the jobs posted so far run here, on the main loop,
+    /// between frames; elsewhere the host's thread runs them and this does nothing.
+    void runPosted();
 
 private:
     void loop();

@@ -75,12 +75,24 @@ public:
     /// Back: the frame loop starts again.
     virtual void applicationWillEnterForeground() = 0;
 
-    /// The window loop: SDL events to input (mouse = finger, Escape/Backspace = back,
+    /// The window loop: SDL events to input (mouse = finger, and a touch screen's first finger
+    /// down until it lifts, Escape/Backspace = back,
     /// F11 = full screen, window close = end 0), frames paced by the wall clock, drawn every
     /// frame. Returns the status given to Director::end.
     /// It first asks for the context attributes and calls applicationDidFinishLaunching, which
     /// makes the view (setCurrentView); a failed launch or no view returns 1 at once.
     int runWindowLoop();
+
+    /// For a platform that calls the program back once a frame instead of letting it loop (a
+    /// browser): launches as runWindowLoop does and returns; false when the launch failed.
+    bool launchCalledBack();
+    /// One pass of the window loop (the events waiting, the frames due), returning at once;
+    /// false once the director has ended (or before launchCalledBack).
+    bool windowLoopPass();
+
+private:
+    bool launch();
+    std::shared_ptr<void> calledBack_;
 };
 
 /// Wall-clock pacing of fixed frames for the window loop: how many frames are due at a moment.

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent key-value store: bools, ints and texts in one flat namespace, read with a default.
-// Safe to use from any thread. Every write is handed to a writer thread that stores the whole
+// Safe to use from any thread. Every write is handed to a writer thread (where the program has no
+// threads, engine/Threading.h, it is stored at once instead) that stores the whole
 // map (temporary file, flush, rename over the old file), so a kill at any moment leaves the old
 // or the new file, never a broken one; `sync` (run by the director at the end of every frame)
 // waits until the writes made so far are on disk.
@@ -20,6 +21,7 @@
 // main thread; reads, writes and `sync` may come from any thread.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -48,6 +50,10 @@ public:
 
     /// Blocks until every write made before the call is durable.
     void sync();
+    /// Called after each store that reached the file, on the thread that stored it and before
+    /// `sync` returns (where there are no threads, a web page, every write is stored at once on
+    /// the writing thread): a page copies its folder to the browser's storage then.
+    void setStoredHook(std::function<void()> hook);
     /// Forgets every value in memory (tests; the file is untouched).
     void clearMemory();
 
@@ -58,6 +64,7 @@ private:
     using Value = std::variant<bool, int, std::string>;
     void write(const std::string& key, Value v);
     void writerLoop();
+    void storeOnThisThread();
     bool storeFile(const std::map<std::string, Value>& snapshot);
 
     mutable std::mutex mutex_;
@@ -65,6 +72,7 @@ private:
     std::map<std::string, Value> values_;
     std::string path_;
     std::thread writer_;
+    std::function<void()> storedHook_;
     std::uint64_t generation_ = 0, stored_ = 0;
     bool stopping_ = false;
     bool running_ = false;  // the writer runs (guarded by mutex_, unlike writer_ itself)

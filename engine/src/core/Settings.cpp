@@ -1,6 +1,7 @@
 #include <engine/Settings.h>
 #include <engine/SettingsText.h>
 #include <engine/Log.h>
+#include <engine/Threading.h>
 #include <engine/Trace.h>
 #include <engine/WholeFile.h>
 
@@ -160,10 +161,39 @@ void Settings::open(const std::string& filePath) {
         failing_ = false;
         running_ = true;
     }
+    if constexpr (!kHasThreads) {
+        storeOnThisThread();
+        return;
+    }
     writer_ = std::thread(&Settings::writerLoop, this);
 }
 
+void Settings::storeOnThisThread() {
+    std::unique_lock lock(mutex_);
+    if (!running_ || generation_ == stored_) return;
+    const std::uint64_t generation = generation_;
+    const Values snapshot = values_;
+    lock.unlock();
+    const bool ok = storeFile(snapshot);
+    lock.lock();
+    stored_ = generation;
+    failing_ = !ok;
+    const auto hook = storedHook_;
+    lock.unlock();
+    if (ok && hook) hook();
+}
+
+void Settings::setStoredHook(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    storedHook_ = std::move(hook);
+}
+
 void Settings::close() {
+    if constexpr (!kHasThreads) {
+        std::lock_guard lock(mutex_);
+        running_ = false;
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         if (!writer_.joinable()) return;
@@ -242,6 +272,7 @@ void Settings::write(const std::string& givenKey, Value v) {
         }
     }
     event.emit();
+    if constexpr (!kHasThreads) storeOnThisThread();
 }
 
 void Settings::sync() {
@@ -269,8 +300,11 @@ void Settings::writerLoop() {
         // file is stored are taken together by the next round.
         std::uint64_t generation = generation_;
         Values snapshot = values_;
+        const auto hook = storedHook_;
         lock.unlock();
         bool ok = storeFile(snapshot);
+        // Before `sync` returns, so that what it waited for has gone wherever the hook takes it.
+        if (ok && hook) hook();
         lock.lock();
         // A failed store still ends the wait of `sync`: the values are safe in memory and the
         // next write tries again.

@@ -1,8 +1,9 @@
 #include <engine/Trace.h>
 
+#include <engine/NumberText.h>
+
 #include <atomic>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -69,13 +70,9 @@ std::string formatTime(double t) {
 // shortest form so 0.3f reads 0.3 rather than 0.30000001192092896.
 std::string formatNumber(double v) {
     if (!std::isfinite(v)) return "null";
-    char buf[64];
-    std::to_chars_result r;
     if (std::fabs(v) <= FLT_MAX && static_cast<double>(static_cast<float>(v)) == v)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    else
-        r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+        return shortestText(static_cast<float>(v));
+    return shortestText(v);
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ bool replaceWholeFile(const std::string& path, std::string_view bytes, std::stri
 }
 
 Placing placeUnderNewName(const std::string& from, const std::string& to, std::string& why) {
+#ifdef __EMSCRIPTEN__
+    // A web page's files are its own memory, changed by its one thread only: nobody can take the
+    // name between the look and the rename.
+    if (::access(to.c_str(), F_OK) == 0) return Placing::NameTaken;
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        why = failed("rename");
+        return Placing::Failed;
+    }
+    return Placing::Placed;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         syncFolder(folderOf(to));
         return Placing::Placed;
@@ -98,6 +108,7 @@ Placing placeUnderNewName(const std::string& from, const std::string& to, std::s
     ::unlink(from.c_str());
     syncFolder(folderOf(to));
     return Placing::Placed;
+#endif
 }
 
 void syncFolder(const std::string& folder) {

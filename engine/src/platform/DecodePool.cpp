@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <engine/Threading.h>
+
 #include <algorithm>
 
 #if defined(__linux__)
@@ -97,6 +99,8 @@ DecodePool::~DecodePool() {
 
 std::shared_ptr<DecodedPicture> DecodePool::decode(const std::string& path) {
     auto picture = std::make_shared<DecodedPicture>(path);
+    // Without threads the picture is decoded when it is taken.
+    if constexpr (!kHasThreads) return picture;
     {
         std::lock_guard lock(mutex_);
         if (workers_.empty()) startWorkers();

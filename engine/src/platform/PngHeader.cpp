@@ -1,8 +1,8 @@
 #include "PngHeader.h"
 
 #include <engine/Log.h>
+#include <engine/NumberText.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -32,9 +32,7 @@ std::string printable(const std::string& value) {
 // the game can draw with.
 std::optional<float> densityFrom(const std::string& value, const std::string& path) {
     float density = 0;
-    const char* end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, density);
-    if (error == std::errc() && stop == end && std::isfinite(density) && density > 0 &&
+    if (engine::parseNumberText(value, density, false) && std::isfinite(density) && density > 0 &&
         density <= kMaxPixelsPerPoint)
         return density;
     logLine("assets", "%s: %s \"%s\" is not a number in (0, %g]; drawn at %g pixels per point", path.c_str(),

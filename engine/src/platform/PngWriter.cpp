@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <zlib.h>
 
+#include <engine/Threading.h>
+
 #include <algorithm>
 #include <mutex>
 #include <system_error>
@@ -96,7 +98,7 @@ std::mutex keptStripsInUse;
 std::vector<Strip> keptStrips;
 
 void cutIntoStrips(int height, std::vector<Strip>& strips) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = kHasThreads ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
     const int count = int(std::clamp<unsigned>(unsigned(height / kMinRowsPerStrip), 1u, std::min(cores, kMaxStrips)));
     strips.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -24,24 +24,33 @@ public:
     explicit WindowLoop(Application& app) : app_(app), director_(Director::instance()) {}
 
     int run() {
+        start();
+        while (!director_.hasEnded()) pass(true);
+        return director_.endStatus();
+    }
+
+    void start() {
         wasAnimating_ = director_.isAnimating();
         pacer_.restart(now());
-        while (!director_.hasEnded()) {
-            if (!director_.isAnimating()) {
-                waitInBackground();
-                continue;
-            }
-            if (!wasAnimating_) {
-                // Back from the background: the time away is not caught up.
-                wasAnimating_ = true;
-                pacer_.restart(now());
-            }
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) handle(event);
-            if (director_.hasEnded() || !director_.isAnimating()) continue;
-            runDueFrames();
+    }
+
+    // One round: the events waiting, then the frames due. `mayWait` sleeps until there is
+    // something to do; a loop that is called back (a browser's) must return at once instead.
+    void pass(bool mayWait) {
+        if (director_.hasEnded()) return;
+        if (!director_.isAnimating()) {
+            waitInBackground(mayWait);
+            return;
         }
-        return director_.endStatus();
+        if (!wasAnimating_) {
+            // Back from the background: the time away is not caught up.
+            wasAnimating_ = true;
+            pacer_.restart(now());
+        }
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        if (director_.hasEnded() || !director_.isAnimating()) return;
+        runDueFrames(mayWait);
     }
 
 private:
@@ -49,15 +58,16 @@ private:
         return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
     }
 
-    void waitInBackground() {
+    void waitInBackground(bool mayWait) {
         wasAnimating_ = false;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 250)) handle(event);
+        if (mayWait ? SDL_WaitEventTimeout(&event, 250) : SDL_PollEvent(&event)) handle(event);
     }
 
-    void runDueFrames() {
+    void runDueFrames(bool mayWait) {
         const int frames = pacer_.framesDue(now(), director_.getAnimationInterval());
         if (frames == 0) {
+            if (!mayWait) return;
             // Sleep until the next frame, but wake for input.
             const int ms = int(std::floor(pacer_.secondsToNextFrame(now()) * 1000));
             SDL_Event event;
@@ -73,15 +83,25 @@ private:
         case SDL_QUIT:
             director_.end(0);
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(event.tfinger);
+            break;
         case SDL_MOUSEBUTTONDOWN:
+            // A touch screen's fingers come as finger events; SDL's copies of them as a mouse
+            // would touch twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button != SDL_BUTTON_LEFT) break;
             pressed_ = true;
             director_.touchBegan(toDesign(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             if (pressed_) director_.touchMoved(toDesign(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
             pressed_ = false;
             director_.touchEnded(toDesign(event.button.x, event.button.y));
@@ -101,6 +121,26 @@ private:
             break;
         default:
             break;
+        }
+    }
+
+    // As on a phone the game follows one finger at a time: the first down until it lifts.
+    void handleFinger(const SDL_TouchFingerEvent& finger) {
+        const Size window = windowPixels();
+        const Vec2 design = windowToDesign(Vec2(finger.x * window.width, finger.y * window.height), window,
+                                           director_.getDesignSize());
+        if (finger.type == SDL_FINGERDOWN) {
+            if (pressed_) return;
+            pressed_ = true;
+            finger_ = finger.fingerId;
+            director_.touchBegan(design);
+        } else if (!pressed_ || finger.fingerId != finger_) {
+            return;
+        } else if (finger.type == SDL_FINGERMOTION) {
+            director_.touchMoved(design);
+        } else {
+            pressed_ = false;
+            director_.touchEnded(design);
         }
     }
 
@@ -144,10 +184,13 @@ private:
         app_.applicationWillEnterForeground();
     }
 
-    Vec2 toDesign(int x, int y) const {
+    Size windowPixels() const {
         auto* view = dynamic_cast<platform::SdlView*>(currentView());
-        const Size window = view ? view->windowSize() : director_.getFrameSize();
-        return windowToDesign(Vec2(float(x), float(y)), window, director_.getDesignSize());
+        return view ? view->windowSize() : director_.getFrameSize();
+    }
+
+    Vec2 toDesign(int x, int y) const {
+        return windowToDesign(Vec2(float(x), float(y)), windowPixels(), director_.getDesignSize());
     }
 
     Application& app_;
@@ -155,19 +198,39 @@ private:
     FramePacer pacer_;
     bool wasAnimating_ = true;
     bool pressed_ = false;
+    SDL_FingerID finger_ = 0;
     bool background_ = false;
 };
 
 }  // namespace
 
-int Application::runWindowLoop() {
+bool Application::launch() {
     platform::setWantedContextAttributes(contextAttributes());
-    if (!applicationDidFinishLaunching()) return 1;
+    if (!applicationDidFinishLaunching()) return false;
     if (!currentView()) {
         logLine("platform", "the application made no view; nothing to run");
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int Application::runWindowLoop() {
+    if (!launch()) return 1;
     return WindowLoop(*this).run();
+}
+
+bool Application::launchCalledBack() {
+    if (!launch()) return false;
+    calledBack_ = std::make_shared<WindowLoop>(*this);
+    std::static_pointer_cast<WindowLoop>(calledBack_)->start();
+    return true;
+}
+
+bool Application::windowLoopPass() {
+    auto* loop = static_cast<WindowLoop*>(calledBack_.get());
+    if (!loop) return false;
+    loop->pass(false);
+    return !Director::instance().hasEnded();
 }
 
 }  // namespace engine

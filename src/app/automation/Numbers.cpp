@@ -1,5 +1,7 @@
 #include "app/automation/Numbers.h"
 
+#include <engine/NumberText.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -17,10 +19,7 @@ bool parseInt(std::string_view text, int& out) {
 bool parseNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v,
-                                     std::chars_format::fixed);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-        return false;
+    if (!engine::parseNumberText(text, v, true) || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

@@ -46,6 +46,23 @@ SDL_Event windowEvent(SDL_WindowEventID id) {
     return e;
 }
 
+// A touch screen's finger at a share (0..1) of the window's width and height.
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event touchMouseCopy(SDL_Event e) {
+    if (e.type == SDL_MOUSEMOTION) e.motion.which = SDL_TOUCH_MOUSEID;
+    else e.button.which = SDL_TOUCH_MOUSEID;
+    return e;
+}
+
 SDL_Event quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -126,6 +143,48 @@ TEST_F(WindowLoop, MouseBecomesOneFingerInDesignPoints) {
     EXPECT_EQ(app.runWindowLoop(), 0);
     const std::vector<std::string> expected = {"began 480,480", "moved 520,440", "ended 960,0"};
     EXPECT_EQ(heard, expected);
+}
+
+TEST_F(WindowLoop, TheFirstFingerDownIsTheOneFingerUntilItLifts) {
+    ScriptedApp app;
+    app.events = {
+        finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f),
+        touchMouseCopy(mouseButton(SDL_MOUSEBUTTONDOWN, 720, 240)),  // SDL's copy: not a second touch
+        finger(SDL_FINGERDOWN, 4, 0.1f, 0.1f),                       // a second finger is not followed
+        finger(SDL_FINGERMOTION, 4, 0.2f, 0.2f),
+        finger(SDL_FINGERMOTION, 3, 0.25f, 0.5f),
+        touchMouseCopy(mouseMotion(360, 480)),
+        finger(SDL_FINGERUP, 4, 0.2f, 0.2f),
+        finger(SDL_FINGERUP, 3, 1.0f, 1.0f),
+        touchMouseCopy(mouseButton(SDL_MOUSEBUTTONUP, 1440, 960)),
+        finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f),  // lifted: nothing
+        finger(SDL_FINGERDOWN, 4, 0.0f, 0.0f),    // and any finger may start the next touch
+        finger(SDL_FINGERUP, 4, 0.0f, 0.0f),
+        quit(),
+    };
+    EXPECT_EQ(app.runWindowLoop(), 0);
+    const std::vector<std::string> expected = {"began 480,480", "moved 240,320", "ended 960,0",
+                                               "began 0,640", "ended 0,640"};
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(WindowLoop, CalledBackPassesHandleTheSameEventsAndNeverWait) {
+    ScriptedApp app;
+    app.events = {mouseButton(SDL_MOUSEBUTTONDOWN, 720, 240), mouseButton(SDL_MOUSEBUTTONUP, 1440, 960)};
+    EXPECT_FALSE(app.windowLoopPass()) << "no pass before the launch";
+    ASSERT_TRUE(app.launchCalledBack());
+    // Nothing due and nothing queued: a pass that waited for either would hang here.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(app.windowLoopPass());
+    const std::vector<std::string> touches = {"began 480,480", "ended 960,0"};
+    EXPECT_EQ(heard, touches);
+    SDL_Event close = quit();
+    SDL_PushEvent(&close);
+    EXPECT_FALSE(app.windowLoopPass()) << "a window close ends the game";
+    EXPECT_EQ(Director::instance().endStatus(), 0);
+
+    ScriptedApp failing;
+    failing.launches = false;
+    EXPECT_FALSE(failing.launchCalledBack());
 }
 
 TEST_F(WindowLoop, BackKeysPressAndRelease) {

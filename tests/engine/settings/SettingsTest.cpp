@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <regex>
+#include <vector>
+
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -29,6 +33,7 @@ protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
+        Settings::instance().setStoredHook(nullptr);
         Settings::instance().close();
         Settings::instance().clearMemory();
     }
@@ -119,6 +124,30 @@ TEST_F(SettingsTest, syncMakesTheWritesDurableWithoutClosing) {
     store.clearMemory();
     store.open(dir / "copy.json");
     for (int i = 0; i < 100; ++i) EXPECT_EQ(store.readInt("k" + std::to_string(i), -1), i);
+}
+
+// A web page copies the folder to the browser's storage in this hook: each time it runs, the file
+// must already hold what was written before it.
+TEST_F(SettingsTest, theStoredHookRunsAfterEachStoreWithTheFileWhole) {
+    std::mutex seenMutex;
+    std::vector<int> seen;
+    store.setStoredHook([&] {
+        const std::string text = readFile(file);
+        std::smatch last;
+        const bool found = std::regex_search(text, last, std::regex("\"last\"\\s*:\\s*([0-9]+)"));
+        std::lock_guard lock(seenMutex);
+        seen.push_back(found ? std::stoi(last[1]) : 0);
+    });
+    store.open(file);
+    for (int i = 1; i <= 3; ++i) {
+        store.writeInt("last", i);
+        store.sync();
+    }
+    store.writeInt("last", 3);  // unchanged: nothing to store
+    store.sync();
+    std::lock_guard lock(seenMutex);
+    const std::vector<int> expected = {1, 2, 3};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(SettingsTest, openingAnotherFileStoresTheFirstOneFirst) {

@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, played as a person would with taps: the page loads, the
+splash fills, play leads to the board, dress-up is played, a photo is saved (a download) and the
+settings survive a reload. A screenshot of each step goes to SHOTS; the budgets are printed.
+Usage: browser_test.py WEB_FOLDER SHOTS_FOLDER"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+WASM_BUDGET = 3 * 1024 * 1024
+ASSETS_BUDGET = 12 * 1024 * 1024
+FIRST_FRAME_BUDGET_MS = 3000
+MENU_FPS_BUDGET = 30
+VIEW = (960, 640)
+
+failures = []
+console = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+class Page:
+    def __init__(self, browser, url, shots):
+        self.b, self.url, self.shots, self.step = browser, url, shots, 0
+
+    def shot(self, name):
+        self.step += 1
+        path = os.path.join(self.shots, f"{self.step:02d}-{name}.png")
+        self.b.screenshot(path)
+        print(f"      screenshot {path}", flush=True)
+
+    def where(self, target, dx=-1, dy=-1):
+        """A node ("@name") or a design point ((x, y), origin bottom left) as a point on the page."""
+        if isinstance(target, tuple):
+            fx, fy = target[0] / 960, 1 - target[1] / 640
+        else:
+            answer = self.b.evaluate(f"Module.ccall('moonvaleWhere', 'string', ['string', 'number', 'number'], "
+                                     f"['{target[1:]}', {dx}, {dy}])")
+            if not answer:
+                return None
+            fx, fy = (float(v) for v in answer.split(","))
+        box = self.b.evaluate("(() => { const r = Module.canvas.getBoundingClientRect();"
+                              " return [r.left, r.top, r.width, r.height]; })()")
+        return box[0] + fx * box[2], box[1] + fy * box[3]
+
+    def tap(self, target, dx=-1, dy=-1):
+        point = self.where(target, dx, dy)
+        if point is None:
+            return False
+        x, y = point
+        self.b.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 1}])
+        time.sleep(0.08)
+        self.b.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        return True
+
+    def has(self, node):
+        return self.where(node) is not None
+
+    def wait_node(self, node, seconds):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.has(node):
+                return True
+            time.sleep(0.2)
+        return False
+
+    def tap_until(self, node, appears, seconds):
+        """Taps `node` every second until `appears` is on screen."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            self.tap(node)
+            if self.wait_node(appears, 1.0):
+                return True
+        return False
+
+    def frames(self):
+        return self.b.evaluate("Module.framesDrawn || 0")
+
+    def load(self):
+        self.b.send("Page.navigate", url=self.url)
+        return self.b.wait_for("typeof Module !== 'undefined' && Module.framesDrawn > 0 && Module.firstFrameAt", 60)
+
+
+def start_server(folder):
+    server = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "serve.py"), folder, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    url = line.split(" at ")[1].split()[0]
+    return server, url
+
+
+def main():
+    folder, shots = sys.argv[1], sys.argv[2]
+    os.makedirs(shots, exist_ok=True)
+    wasm = os.path.getsize(os.path.join(folder, "moonvale.wasm"))
+    assets = os.path.getsize(os.path.join(folder, "moonvale.data"))
+    server, url = start_server(folder)
+    browser = cdp.Browser(*VIEW)
+    try:
+        browser.send("Emulation.setDeviceMetricsOverride", width=VIEW[0], height=VIEW[1], deviceScaleFactor=1,
+                     mobile=True)
+        browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        browser.send("Page.setDownloadBehavior", behavior="deny")
+        browser.evaluate("0")
+        page = Page(browser, url, shots)
+
+        first = page.load()
+        check(first is not None, "the page loads and draws its first frame")
+        if first is None:
+            return
+        page.shot("splash")
+        check(page.wait_node("@playBtn", 20), "the splash fills and leads to the main menu")
+        time.sleep(2)
+        page.shot("menu")
+        before, start = page.frames(), time.time()
+        time.sleep(3)
+        fps = (page.frames() - before) / (time.time() - start)
+
+        audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        before_tap = browser.evaluate(audio)
+        check(page.tap_until("@playBtn", "@level1", 15), "play leads to the board")
+        after_tap = browser.wait_for(f"({audio}) === 'running' && 'running'", 5) or browser.evaluate(audio)
+        # Headless Chromium may let sound start without a gesture; after the tap it must play.
+        check(after_tap == "running", f"sound plays after the first tap ({before_tap} before it, {after_tap} after)")
+        page.shot("board-interstitial")
+        time.sleep(6)  # the host's interstitial card closes by itself after five seconds
+        page.shot("board")
+        check(page.tap_until("@level1", "@btn0", 60), "the board's first card leads to dress-up")
+        time.sleep(1)
+        page.shot("dressup")
+        page.tap("@btn0"); time.sleep(0.6)
+        page.tap("@grid", 288.66, 43.52); time.sleep(2.5)
+        page.tap("@btn1"); time.sleep(0.6)
+        page.tap("@grid", 484.66, 49.52); time.sleep(2.5)
+        page.shot("dressup-played")
+        browser.evaluate("window.moonvaleDownloads = []; window.addEventListener('moonvale-download',"
+                         " e => window.moonvaleDownloads.push(e.detail)); 0")
+        page.tap((127, 40)); time.sleep(2)
+        page.shot("dressup-photo")
+        # The frame settles before its buttons take a tap.
+        time.sleep(3)
+        check(page.tap("@frame/save"), "the camera shows the photo frame with its save button")
+        downloads = browser.wait_for("window.moonvaleDownloads.length && window.moonvaleDownloads", 10)
+        check(bool(downloads) and downloads[0]["size"] > 1000 and downloads[0]["name"].endswith(".png"),
+              f"the saved photo becomes a download of the PNG ({downloads})")
+        page.shot("dressup-saved")
+
+        browser.wait_for("!Module.keepingSettings", 10)
+        kept = browser.evaluate("FS.readFile('/moonvale-data/settings.json', {encoding: 'utf8'})")
+        page.load()
+        after = browser.evaluate("Module.settingsAtStart")
+        check(bool(kept) and after == kept, "the settings survive a reload")
+        page.shot("reloaded")
+
+        print(f"budget: .wasm {wasm / 1e6:.2f} MB (under {WASM_BUDGET / 1e6:.2f} MB)"
+              f" {'ok' if wasm < WASM_BUDGET else 'OVER'}")
+        print(f"budget: assets {assets / 1e6:.2f} MB (under {ASSETS_BUDGET / 1e6:.2f} MB)"
+              f" {'ok' if assets < ASSETS_BUDGET else 'OVER'}")
+        print(f"budget: first frame {first:.0f} ms after navigation (under {FIRST_FRAME_BUDGET_MS} ms)"
+              f" {'ok' if first < FIRST_FRAME_BUDGET_MS else 'OVER'}")
+        print(f"budget: main menu {fps:.1f} fps (at least {MENU_FPS_BUDGET})"
+              f" {'ok' if fps >= MENU_FPS_BUDGET - 0.5 else 'UNDER'}")
+    finally:
+        console.extend(browser.console[-20:] if failures else [])
+        browser.close()
+        server.terminate()
+        server.wait()
+    passed = 8 - len(failures)
+    print(f"web: {passed} passed, {len(failures)} failed")
+    print("\n".join("page console: " + line for line in console))
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(1 if failures else 0)

@@ -1,0 +1,100 @@
+"""A small client of Chromium's debugging protocol: one page, commands and their answers, and the
+page's console lines kept for the log."""
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import urllib.request
+
+import websocket
+
+
+class Browser:
+    """Headless Chromium with its own profile folder (kept across reloads, so is IndexedDB)."""
+
+    def __init__(self, width, height):
+        self.profile = tempfile.mkdtemp(prefix="moonvale-chromium-")
+        self.process = subprocess.Popen(
+            ["/usr/bin/chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
+             "--user-data-dir=" + self.profile, f"--window-size={width},{height}",
+             "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=user-gesture-required",
+             "--no-first-run", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+             "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if time.time() > deadline or self.process.poll() is not None:
+                raise RuntimeError("web: chromium did not start")
+            time.sleep(0.1)
+        port = open(port_file).read().split()[0]
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(p for p in pages if p["type"] == "page")
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.console = []
+        self.events = []
+        self.send("Runtime.enable")
+        self.send("Page.enable")
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"web: {method}: {message['error']}")
+                return message.get("result", {})
+            self.note(message)
+
+    def note(self, message):
+        if message.get("method") == "Runtime.consoleAPICalled":
+            args = message["params"]["args"]
+            self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            d = message["params"]["exceptionDetails"]; self.console.append("exception: " + str(d.get("exception", {}).get("description", d.get("text"))))
+        elif "method" in message:
+            self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("web: " + json.dumps(result["exceptionDetails"])[:3000])
+        return result["result"].get("value")
+
+    def wait_for(self, expression, seconds):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            time.sleep(0.1)
+        return None
+
+    def screenshot(self, path):
+        import base64
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def close(self):
+        # Asked to close, the browser takes all its helper processes down with it.
+        try:
+            self.socket.send(json.dumps({"id": self.next_id + 1, "method": "Browser.close", "params": {}}))
+            self.socket.close()
+        except Exception:  # already gone: the terminate below finds nothing
+            pass
+        finally:
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                pass
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+            shutil.rmtree(self.profile, ignore_errors=True)
