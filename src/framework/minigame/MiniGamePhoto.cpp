@@ -15,10 +15,22 @@ constexpr const char* kCompletionSound = "sounds/completion.mp3";
 // Long enough that the snapshot is seen before a second photo can start.
 constexpr float kGateAfterPhoto = 3.5f;
 constexpr float kGateAfterFailedPhoto = 0.2f;
+// The frame's save and close buttons draw above every picture of the scene.
+constexpr float kSnapshotButtonsGlobalZ = 1;
 
 std::string photoPath() { return engine::Files::instance().writablePath() + MiniGameScene::kPhotoFile; }
 
 }  // namespace
+
+void MiniGameScene::setUpPlainPhoto() {
+    snapshot_.setUp(this);
+    snapshot_.saveButton()->setGlobalZOrder(kSnapshotButtonsGlobalZ);
+    snapshot_.closeButton()->setGlobalZOrder(kSnapshotButtonsGlobalZ);
+    snapshot_.hides(homeButton_.get());
+    snapshot_.hides(cameraButton_.get());
+    snapshot_.hides(nextButton_.get());
+    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
+}
 
 void MiniGameScene::takePhoto() {
     beginPhoto();

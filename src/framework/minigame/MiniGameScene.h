@@ -110,6 +110,9 @@ protected:
     void putItemOn(const minigame::ItemFlight& flight);
 
     // ----- photo (MiniGamePhoto.cpp) -----
+    /// The snapshot frame of the plain scenes, its buttons above every picture; the camera hides
+    /// home, camera, next and the sound button.
+    void setUpPlainPhoto();
     /// The inline camera: gate closed, the camera sounds, what the camera hides hidden, then the
     /// capture. Scenes that hide more in between call the two halves.
     void takePhoto();

@@ -26,7 +26,6 @@ constexpr engine::Vec2 kCameraAt{127, 42};
 constexpr engine::Vec2 kEmittersAt{480, 320};
 constexpr engine::Vec2 kTopMaskAt{0, 960};
 constexpr int kButtonZ = 1;
-constexpr float kSnapshotButtonsGlobalZ = 1;
 
 // The two views. The one in front stands in the middle, the other small on the right; the front
 // one's three category buttons stand in a column on the left, the other three wait off screen.
@@ -75,7 +74,7 @@ bool GamePlaySceneDressUp::init() {
     flightStyle_ = {.startScale = 0.15f, .endScale = 0.35f, .seconds = 0.7f, .trail = itemTrail_.get()};
     loadLayout();
     makeStandardButtons();
-    setUpPhoto();
+    setUpPlainPhoto();
     for (int k = 0; k < kCategories; ++k)
         categoryButtons_.push_back(engine::layout::find(root_, "btn" + std::to_string(k)));
     loadCharacters();
@@ -94,16 +93,6 @@ void GamePlaySceneDressUp::loadLayout() {
     rootTimeline_ = minigame::runTimeline(root_, kLayout);
     root_->setPosition(0, 0);
     addChild(root_, 0);
-}
-
-void GamePlaySceneDressUp::setUpPhoto() {
-    snapshot_.setUp(this);
-    snapshot_.saveButton()->setGlobalZOrder(kSnapshotButtonsGlobalZ);
-    snapshot_.closeButton()->setGlobalZOrder(kSnapshotButtonsGlobalZ);
-    snapshot_.hides(homeButton_.get());
-    snapshot_.hides(cameraButton_.get());
-    snapshot_.hides(nextButton_.get());
-    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
 }
 
 void GamePlaySceneDressUp::loadCharacters() {

@@ -53,7 +53,6 @@ protected:
 private:
     // ----- the scene (GamePlaySceneDressUp.cpp) -----
     void loadLayout();
-    void setUpPhoto();
     void loadCharacters();
     void switchToBoyView();
     void switchToGirlView();

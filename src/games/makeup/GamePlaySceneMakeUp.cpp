@@ -26,7 +26,6 @@ constexpr engine::Vec2 kNextAt{895, 550};
 constexpr engine::Vec2 kEmittersAt{480, 320};
 constexpr engine::Vec2 kTopMaskAt{0, 960};
 constexpr int kButtonZ = 1;
-constexpr float kSnapshotButtonsGlobalZ = 1;
 
 // Each hint hand wiggles sideways once the scene is on screen.
 constexpr float kHandShake = 7;
@@ -58,7 +57,7 @@ bool GamePlaySceneMakeUp::init() {
     flightStyle_ = {.startScale = 0.3f, .endScale = 0.6f, .seconds = 0.7f, .trail = itemTrail_.get()};
     loadLayout();
     makeStandardButtons();
-    setUpPhoto();
+    setUpPlainPhoto();
     for (int k = 0; k < kCategories; ++k)
         categoryButtons_.push_back(engine::layout::find(root_, "btn" + std::to_string(k)));
     buttonBar_ = engine::layout::find(root_, kButtonBar);
@@ -78,16 +77,6 @@ void GamePlaySceneMakeUp::loadLayout() {
     rootTimeline_ = minigame::runTimeline(root_, kLayout);
     root_->setPosition(0, 0);
     addChild(root_, 0);
-}
-
-void GamePlaySceneMakeUp::setUpPhoto() {
-    snapshot_.setUp(this);
-    snapshot_.saveButton()->setGlobalZOrder(kSnapshotButtonsGlobalZ);
-    snapshot_.closeButton()->setGlobalZOrder(kSnapshotButtonsGlobalZ);
-    snapshot_.hides(homeButton_.get());
-    snapshot_.hides(cameraButton_.get());
-    snapshot_.hides(nextButton_.get());
-    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
 }
 
 void GamePlaySceneMakeUp::loadGirl() {

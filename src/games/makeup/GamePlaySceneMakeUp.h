@@ -67,7 +67,6 @@ protected:
 private:
     // ----- the scene (GamePlaySceneMakeUp.cpp) -----
     void loadLayout();
-    void setUpPhoto();
     void loadGirl();
     void takeMakeUpPhoto();
     void showCategoryBar(bool shown);
