@@ -8,9 +8,9 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer
 
 .PHONY: deps build play demo video test test-asan test-tsan monkey bench clean fuzz fuzz-build web serve-web test-web
 
-# Installs the Debian packages when run as root; otherwise prints the one line to run.
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# Installs the Debian packages a target needs when run as root; otherwise prints the one line to run.
+define install-missing
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -z "$$missing" ]; then exit 0; fi; \
 	if [ "$$(id -u)" = 0 ]; then \
 	  DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
@@ -19,6 +19,10 @@ deps:
 	  echo "  sudo apt-get install -y $$missing"; \
 	  exit 1; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -92,9 +96,9 @@ bench: build
 WEB      ?= build-web
 WEB_JOBS ?= 4
 WEB_PORT ?= 8614
+WEB_PACKAGES = emscripten pngquant
 web:
-	@command -v emcc >/dev/null || { [ "$$(id -u)" = 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y emscripten; } || \
-	  { echo "Missing package. Run:"; echo "  sudo apt-get install -y emscripten"; exit 1; }
+	$(call install-missing,$(WEB_PACKAGES))
 	tools/web/build-deps.sh $(WEB)/deps $(WEB_JOBS)
 	PKG_CONFIG_LIBDIR=$(abspath $(WEB))/deps/prefix/lib/pkgconfig emcmake cmake -S . -B $(WEB)/game \
 	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=BOTH >/dev/null
@@ -109,11 +113,7 @@ serve-web: web
 # The page in headless Chromium, played with taps; screenshots in build-web/shots, budgets printed.
 WEB_TEST_PACKAGES = chromium python3-websocket
 test-web: web
-	@missing=$$(for p in $(WEB_TEST_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
-	  else echo "Missing packages. Run:"; echo "  sudo apt-get install -y $$missing"; exit 1; fi; \
-	fi
+	$(call install-missing,$(WEB_TEST_PACKAGES))
 	rm -rf $(WEB)/shots
 	/usr/bin/python3 tools/web/browser_test.py $(WEB) $(WEB)/shots
 

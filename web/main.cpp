@@ -117,6 +117,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleWhere(const char* path, floa
     return answer.c_str();
 }
 
+// The picture the node at `path` shows ("" for none or no such node), for the page's test to see
+// that a tap changed what she wears.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleImage(const char* path) {
+    static std::string answer;
+    engine::Node* node = automation::findNode(engine::Director::instance().getRunningScene(), path);
+    answer = node ? node->imageName() : std::string();
+    return answer.c_str();
+}
+
 // In library.js: brings in the helpers SDL's audio needs.
 extern "C" void moonvale_web_helpers();
 

@@ -11,17 +11,33 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
-WASM_BUDGET = 3 * 1024 * 1024
-ASSETS_BUDGET = 12 * 1024 * 1024
+WASM_BUDGET = 3e6
+ASSETS_BUDGET = 12e6
 FIRST_FRAME_BUDGET_MS = 3000
 MENU_FPS_BUDGET = 30
 VIEW = (960, 640)
+# What the girl wears on her head and as her dress, before and after two taps in the grid.
+WORN = ["@hairBone/crown", "@upperDressBone/dress1"]
+# Taps what SDL's audio node sends to the speakers and keeps the loudest sample heard.
+LISTEN = """(() => {
+  const sdl = Module.SDL2, ear = sdl.audioContext.createAnalyser(), samples = new Float32Array(2048);
+  sdl.audio.scriptProcessorNode.connect(ear);
+  window.moonvaleLoudest = 0;
+  setInterval(() => {
+    ear.getFloatTimeDomainData(samples);
+    for (const v of samples) window.moonvaleLoudest = Math.max(window.moonvaleLoudest, Math.abs(v));
+  }, 50);
+  return 0;
+})()"""
 
 failures = []
 console = []
+checks = 0
 
 
 def check(ok, what):
+    global checks
+    checks += 1
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
     if not ok:
         failures.append(what)
@@ -82,6 +98,10 @@ class Page:
                 return True
         return False
 
+    def image(self, node):
+        """The picture the node shows ("" when none)."""
+        return self.b.evaluate(f"Module.ccall('moonvaleImage', 'string', ['string'], ['{node[1:]}'])")
+
     def frames(self):
         return self.b.evaluate("Module.framesDrawn || 0")
 
@@ -129,18 +149,28 @@ def main():
         before_tap = browser.evaluate(audio)
         check(page.tap_until("@playBtn", "@level1", 15), "play leads to the board")
         after_tap = browser.wait_for(f"({audio}) === 'running' && 'running'", 5) or browser.evaluate(audio)
+        # What the mixer hands the browser, listened to beside the speakers: the board's music.
+        browser.evaluate(LISTEN)
+        loudest = browser.wait_for("window.moonvaleLoudest > 0.01 && window.moonvaleLoudest", 5) or \
+            browser.evaluate("window.moonvaleLoudest")
         # Headless Chromium may let sound start without a gesture; after the tap it must play.
-        check(after_tap == "running", f"sound plays after the first tap ({before_tap} before it, {after_tap} after)")
+        check(after_tap == "running" and bool(loudest),
+              f"sound plays after the first tap ({before_tap} before it, {after_tap} after, loudest sample {loudest})")
         page.shot("board-interstitial")
         time.sleep(6)  # the host's interstitial card closes by itself after five seconds
         page.shot("board")
         check(page.tap_until("@level1", "@btn0", 60), "the board's first card leads to dress-up")
         time.sleep(1)
         page.shot("dressup")
+        time.sleep(5)  # dress-up's interstitial card closes
+        worn = [page.image(node) for node in WORN]
         page.tap("@btn0"); time.sleep(0.6)
         page.tap("@grid", 288.66, 43.52); time.sleep(2.5)
         page.tap("@btn1"); time.sleep(0.6)
         page.tap("@grid", 484.66, 49.52); time.sleep(2.5)
+        chosen = [page.image(node) for node in WORN]
+        check(all(now and now != before for before, now in zip(worn, chosen)),
+              f"a crown and a dress are chosen with taps ({worn} became {chosen})")
         page.shot("dressup-played")
         browser.evaluate("window.moonvaleDownloads = []; window.addEventListener('moonvale-download',"
                          " e => window.moonvaleDownloads.push(e.detail)); 0")
@@ -174,7 +204,7 @@ def main():
         browser.close()
         server.terminate()
         server.wait()
-    passed = 8 - len(failures)
+    passed = checks - len(failures)
     print(f"web: {passed} passed, {len(failures)} failed")
     print("\n".join("page console: " + line for line in console))
 
