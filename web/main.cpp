@@ -2,6 +2,7 @@
 // on that loop between frames, and the settings live in a folder kept in the browser's storage.
 #include "app/AppDelegate.h"
 #include "app/automation/NodePath.h"
+#include "app/automation/RunTrace.h"
 #include "app/automation/Startup.h"
 #include "app/automation/WindowRun.h"
 #include "bridge/HostBridge.h"
@@ -123,6 +124,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleImage(const char* path) {
     static std::string answer;
     engine::Node* node = automation::findNode(engine::Director::instance().getRunningScene(), path);
     answer = node ? node->imageName() : std::string();
+    return answer.c_str();
+}
+
+// The class of what the running scene shows ("GamePlaySceneMakeUp"), as the trace names it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScene() {
+    static std::string answer;
+    answer = automation::sceneClassName(engine::Director::instance().getRunningScene());
     return answer.c_str();
 }
 

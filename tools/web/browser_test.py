@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web page in headless Chromium, played as a person would with taps: the page loads, the
 splash fills, play leads to the board, dress-up is played, a photo is saved (a download) and the
-settings survive a reload. A screenshot of each step goes to SHOTS; the budgets are printed.
+settings survive a reload; then the board's other five cards each open their activity, the dance
+stage's after its rewarded video. A screenshot of each step goes to SHOTS; the budgets are printed.
 Usage: browser_test.py WEB_FOLDER SHOTS_FOLDER"""
 import os
 import subprocess
@@ -16,6 +17,13 @@ ASSETS_BUDGET = 12e6
 FIRST_FRAME_BUDGET_MS = 3000
 MENU_FPS_BUDGET = 30
 VIEW = (960, 640)
+# The board's other cards and the activity each opens. The dance stage's card is locked: a tap
+# plays the host's rewarded video (five seconds), which unlocks it, so its taps are that far apart.
+ACTIVITIES = [("@level2", "GamePlaySceneMakeUp", "make-up", 1.0),
+              ("@level3", "GamePlaySceneNailSalon", "the nail salon", 1.0),
+              ("@level4", "GamePlaySceneEating", "the dinner date", 1.0),
+              ("@level5", "GamePlaySceneShopping", "shopping", 1.0),
+              ("@level6", "GamePlaySceneStage", "the dance stage", 8.0)]
 # What the girl wears on her head and as her dress, before and after two taps in the grid.
 WORN = ["@hairBone/crown", "@upperDressBone/dress1"]
 # Taps what SDL's audio node sends to the speakers and keeps the loudest sample heard.
@@ -101,6 +109,26 @@ class Page:
     def image(self, node):
         """The picture the node shows ("" when none)."""
         return self.b.evaluate(f"Module.ccall('moonvaleImage', 'string', ['string'], ['{node[1:]}'])")
+
+    def scene(self):
+        """The class of what the running scene shows."""
+        return self.b.evaluate("Module.ccall('moonvaleScene', 'string', [], [])")
+
+    def tap_until_scene(self, node, scene, seconds, every=1.0):
+        """Taps `node` every `every` seconds until `scene` runs."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            self.tap(node)
+            end = time.time() + every
+            while time.time() < end:
+                if self.scene() == scene:
+                    return True
+                time.sleep(0.2)
+        return False
+
+    def to_board(self):
+        """From a page just loaded: the splash, the menu, and play to the board."""
+        return self.wait_node("@playBtn", 20) and self.tap_until("@playBtn", "@level1", 15)
 
     def frames(self):
         return self.b.evaluate("Module.framesDrawn || 0")
@@ -190,6 +218,19 @@ def main():
         after = browser.evaluate("Module.settingsAtStart")
         check(bool(kept) and after == kept, "the settings survive a reload")
         page.shot("reloaded")
+
+        # Each activity from a page of its own, as a player coming back would open it.
+        for number, (card, scene, name, every) in enumerate(ACTIVITIES):
+            if number:
+                page.load()
+            opened = page.to_board() and page.tap_until_scene(card, scene, 60, every)
+            time.sleep(6)  # its interstitial card closes
+            before = page.frames()
+            time.sleep(1)
+            drawing = page.frames() - before
+            check(opened and page.scene() == scene and drawing > 10,
+                  f"the board's {card[1:]} card opens {name}, drawn on ({page.scene()}, {drawing} frames a second)")
+            page.shot(scene)
 
         print(f"budget: .wasm {wasm / 1e6:.2f} MB (under {WASM_BUDGET / 1e6:.2f} MB)"
               f" {'ok' if wasm < WASM_BUDGET else 'OVER'}")
