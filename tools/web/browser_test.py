@@ -181,9 +181,9 @@ def main():
         browser.evaluate(LISTEN)
         loudest = browser.wait_for("window.moonvaleLoudest > 0.01 && window.moonvaleLoudest", 5) or \
             browser.evaluate("window.moonvaleLoudest")
-        # Headless Chromium may let sound start without a gesture; after the tap it must play.
-        check(after_tap == "running" and bool(loudest),
-              f"sound plays after the first tap ({before_tap} before it, {after_tap} after, loudest sample {loudest})")
+        # Chromium runs with the policy that holds sound back until the page is touched.
+        check(before_tap == "suspended" and after_tap == "running" and bool(loudest),
+              f"sound starts with the first tap ({before_tap} before it, {after_tap} after, loudest sample {loudest})")
         page.shot("board-interstitial")
         time.sleep(6)  # the host's interstitial card closes by itself after five seconds
         page.shot("board")

@@ -19,7 +19,7 @@ class Browser:
         self.process = subprocess.Popen(
             ["/usr/bin/chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
              "--user-data-dir=" + self.profile, f"--window-size={width},{height}",
-             "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=user-gesture-required",
+             "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=document-user-activation-required",
              "--no-first-run", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
              "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
