@@ -165,9 +165,10 @@ def main():
         check(first is not None, "the page loads and draws its first frame")
         if first is None:
             return
+        time.sleep(1.5)  # the splash fades in from black
         page.shot("splash")
         check(page.wait_node("@playBtn", 20), "the splash fills and leads to the main menu")
-        time.sleep(2)
+        time.sleep(4)  # the title, the buttons and the girl come in
         page.shot("menu")
         before, start = page.frames(), time.time()
         time.sleep(3)
@@ -217,6 +218,7 @@ def main():
         page.load()
         after = browser.evaluate("Module.settingsAtStart")
         check(bool(kept) and after == kept, "the settings survive a reload")
+        time.sleep(1.5)
         page.shot("reloaded")
 
         # Each activity from a page of its own, as a player coming back would open it.
