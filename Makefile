@@ -37,8 +37,11 @@ play: build
 	  $(MAKE) --no-print-directory demo; \
 	fi
 
+# Every run starts as a first run (the demo unlocks the dance stage on the board, and a run that
+# found it unlocked would go another way): its settings and photos are the run's own.
 demo: build
-	rm -rf $(BUILD)/demo-shots && mkdir -p $(BUILD)/demo-shots $(BUILD)/demo-writable
+	rm -rf $(BUILD)/demo-shots $(BUILD)/demo-writable $(BUILD)/demo-pictures
+	mkdir -p $(BUILD)/demo-shots $(BUILD)/demo-writable
 	./$(BUILD)/moonvale --headless --host auto --script scripts/demo.txt \
 	  --shots $(BUILD)/demo-shots --trace $(BUILD)/demo-shots/trace.jsonl \
 	  --writable $(BUILD)/demo-writable --pictures $(BUILD)/demo-pictures
