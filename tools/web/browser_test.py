@@ -240,6 +240,8 @@ def main():
               f" {'ok' if assets < ASSETS_BUDGET else 'OVER'}")
         print(f"budget: first frame {first:.0f} ms after navigation (under {FIRST_FRAME_BUDGET_MS} ms)"
               f" {'ok' if first < FIRST_FRAME_BUDGET_MS else 'OVER'}")
+        heap = browser.evaluate("Module.HEAP8 ? Module.HEAP8.length : 0")
+        print(f"info: the game's memory on the page after the six activities: {heap / 2**20:.0f} MiB")
         print(f"budget: main menu {fps:.1f} fps (at least {MENU_FPS_BUDGET})"
               f" {'ok' if fps >= MENU_FPS_BUDGET - 0.5 else 'UNDER'}")
     finally:
