@@ -11,16 +11,31 @@ import urllib.request
 import websocket
 
 
+# Chromium will not start as root inside its sandbox; everyone else keeps the sandbox.
+AS_ROOT = ["--no-sandbox"] if hasattr(os, "geteuid") and os.geteuid() == 0 else []
+
+
+def chromium():
+    """The browser to drive: $CHROMIUM, else chromium on the path."""
+    found = os.environ.get("CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    if not found:
+        raise RuntimeError("web: no chromium on the path (make test-web installs Debian's; CHROMIUM= names another)")
+    return found
+
+
 class Browser:
     """Headless Chromium with its own profile folder (kept across reloads, so is IndexedDB)."""
 
     def __init__(self, width, height):
         self.profile = tempfile.mkdtemp(prefix="moonvale-chromium-")
         self.process = subprocess.Popen(
-            ["/usr/bin/chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
+            [chromium(), "--headless=new", *AS_ROOT, "--remote-debugging-port=0",
              "--user-data-dir=" + self.profile, f"--window-size={width},{height}",
-             "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=document-user-activation-required",
+             "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+             "--autoplay-policy=document-user-activation-required",
              "--no-first-run", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+             # Nothing but the page: no updates, sync or other calls out of the machine.
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
