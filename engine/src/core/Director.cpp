@@ -29,9 +29,9 @@ void returnFreedMemory() {
 // mmap threshold each time such a block is freed, after which the next ones land in per-thread
 // heaps that never shrink (about 100 MiB more at the peak of a playthrough). A fixed threshold
 // keeps every picture-sized block a mapping of its own, given back the moment it is freed.
-constexpr int kOwnMappingBytes = 128 * 1024;
 void keepLargeBlocksMapped() {
 #if defined(__GLIBC__)
+    constexpr int kOwnMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
 }
