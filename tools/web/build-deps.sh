@@ -14,8 +14,9 @@ if [ ! -f "$APT/sources.list" ]; then
   echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
     >"$APT/sources.list"
 fi
+# A download that fails on the way is tried again (three times) before the build gives up.
 aptget() {
-  apt-get -o Dir::Etc::SourceList="$APT/sources.list" -o Dir::Etc::SourceParts=/nonexistent \
+  apt-get -o Acquire::Retries=3 -o Dir::Etc::SourceList="$APT/sources.list" -o Dir::Etc::SourceParts=/nonexistent \
     -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" "$@"
 }
 
