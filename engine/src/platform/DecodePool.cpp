@@ -1,5 +1,6 @@
 #include "DecodePool.h"
 
+#include "ClearEdges.h"
 #include "InkOutline.h"
 #include "OpaquePictures.h"
 
@@ -53,7 +54,11 @@ void DecodedPicture::run() {
     if (started_.exchange(true)) return;
     bool opaque = false;
     SDL_Surface* surface = decodeFile(path_, opaque);
-    std::vector<SDL_FPoint> outline = opaque ? std::vector<SDL_FPoint>{} : inkOutline(surface);
+    std::vector<SDL_FPoint> outline;
+    if (!opaque) {
+        colourClearEdges(surface);
+        outline = inkOutline(surface);
+    }
     std::lock_guard lock(mutex_);
     surface_ = surface;
     opaque_ = opaque;

@@ -5,6 +5,7 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -400,6 +401,47 @@ TEST_P(RendererPixels, APictureDrawnOverItsInkLooksAsDrawnWhole) {
         TextureCache::instance().removeAll();
     }
     EXPECT_EQ(pixelsApart(*shots[0], *shots[1]), 0);
+}
+
+// A light disc with a smoothed edge and no ink line, its clear pixels black as picture files
+// keep them.
+std::string lightDiscPng(const std::string& path, Rgb light) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint32*>(static_cast<void*>(static_cast<Uint8*>(s->pixels) + y * s->pitch));
+        for (int x = 0; x < s->w; ++x) {
+            const float cover = std::clamp(24.5f - std::hypot(x + 0.5f - 32, y + 0.5f - 32), 0.0f, 1.0f);
+            if (cover > 0) row[x] = SDL_MapRGBA(s->format, Uint8(light.r), Uint8(light.g), Uint8(light.b), Uint8(cover * 255));
+        }
+    }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// Scaled over the same light colour, such a disc must not show: filtering its soft edge with the
+// clear pixels beside it drew a dark ring round it (the skin over a shut eye, say).
+TEST_P(RendererPixels, ALightPictureOverTheSameLightShowsNoRingAtItsEdge) {
+    constexpr Rgb kSkin{250, 224, 204};
+    Scene* scene = openScene({960, 640});
+    ASSERT_NE(scene, nullptr);
+    Sprite* bg = Sprite::create(writeSolidPng(scratch.file("skin.png"), 8, 8, kSkin));
+    bg->setAnchorPoint({0, 0});
+    bg->setScale(960.0f / 4, 640.0f / 4);
+    scene->addChild(bg, -1);
+    const std::string disc = lightDiscPng(scratch.file("light-disc.png"), kSkin);
+    const float scales[] = {0.8f, 1.37f, 2.6f};
+    for (int k = 0; k < 3; ++k) addSprite(scene, disc, {160.3f + 300 * k, 320.6f}, scales[k]);
+
+    auto shot = frame();
+    int worst = 0;
+    for (int y = 200; y < 440; ++y)
+        for (int x = 0; x < 960; ++x) {
+            const Rgb c = shot->at(x, y);
+            worst = std::max({worst, std::abs(c.r - kSkin.r), std::abs(c.g - kSkin.g), std::abs(c.b - kSkin.b)});
+        }
+    EXPECT_LE(worst, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererPixels, ::testing::Values(false, true),

@@ -163,12 +163,20 @@ def face_skin():
                                                (1, P.mix(C.SKIN, C.SKIN_SHADE, 0.6))])
 
 
-def _shut_eye(ctx, ex, ey):
-    """An eye shut with a happy lid line: the skin covers no more than the eye and its lashes."""
+def _shut_eye(ctx, ex, ey, on_skin=None):
+    """An eye shut with a happy lid line: the skin covers no more than the eye and its lashes.
+    `on_skin` paints over that skin, inside it, before the lid line."""
     # Tall enough over the eye to hide the lash line, no lower than the eye's own edge.
     D.ellipse(ctx, ex, ey - 1.05, EX + 3.6, EY + 2.55)
     ctx.set_source(face_skin())
-    ctx.fill()
+    if on_skin is None:
+        ctx.fill()
+    else:
+        ctx.fill_preserve()
+        ctx.save()
+        ctx.clip()
+        on_skin(ctx)
+        ctx.restore()
     rx, ry = EX + 1, EY + 1
     ctx.new_path()
     ctx.move_to(ex - rx * 0.98, ey + ry * 0.05)
@@ -194,9 +202,13 @@ def shut_eyes(ctx):
 
 def closed_lids(rgb=None):
     """Both eyes shut, as while the shadow goes on; with the shadow's colour on the lids."""
+    # The shadow's own glow on the skin of the shut lids too: it rises with the shadow around
+    # them while it is rubbed in, so the lids never show as bare discs in the colour.
+    glow = eye_shadow(rgb) if rgb is not None else None
+
     def draw(ctx):
         for side, (ex, ey) in zip((-1, 1), EYES):
-            _shut_eye(ctx, ex, ey)
+            _shut_eye(ctx, ex, ey, glow)
             if rgb is not None:
                 ctx.save()
                 ctx.new_path()
