@@ -89,20 +89,25 @@ class Page:
     def has(self, node):
         return self.where(node) is not None
 
-    def wait_node(self, node, seconds):
+    @staticmethod
+    def poll(done, seconds):
+        """Whether `done()` comes true within `seconds`, asked five times a second."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            if self.has(node):
+            if done():
                 return True
             time.sleep(0.2)
         return False
 
-    def tap_until(self, node, appears, seconds):
-        """Taps `node` every second until `appears` is on screen."""
+    def wait_node(self, node, seconds):
+        return self.poll(lambda: self.has(node), seconds)
+
+    def tap_until(self, node, done, seconds, every=1.0):
+        """Taps `node` every `every` seconds until `done()` comes true."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             self.tap(node)
-            if self.wait_node(appears, 1.0):
+            if self.poll(done, every):
                 return True
         return False
 
@@ -114,21 +119,9 @@ class Page:
         """The class of what the running scene shows."""
         return self.b.evaluate("Module.ccall('moonvaleScene', 'string', [], [])")
 
-    def tap_until_scene(self, node, scene, seconds, every=1.0):
-        """Taps `node` every `every` seconds until `scene` runs."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            self.tap(node)
-            end = time.time() + every
-            while time.time() < end:
-                if self.scene() == scene:
-                    return True
-                time.sleep(0.2)
-        return False
-
     def to_board(self):
         """From a page just loaded: the splash, the menu, and play to the board."""
-        return self.wait_node("@playBtn", 20) and self.tap_until("@playBtn", "@level1", 15)
+        return self.wait_node("@playBtn", 20) and self.tap_until("@playBtn", lambda: self.has("@level1"), 15)
 
     def frames(self):
         return self.b.evaluate("Module.framesDrawn || 0")
@@ -176,7 +169,7 @@ def main():
 
         audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
         before_tap = browser.evaluate(audio)
-        check(page.tap_until("@playBtn", "@level1", 15), "play leads to the board")
+        check(page.tap_until("@playBtn", lambda: page.has("@level1"), 15), "play leads to the board")
         after_tap = browser.wait_for(f"({audio}) === 'running' && 'running'", 5) or browser.evaluate(audio)
         # What the mixer hands the browser, listened to beside the speakers: the board's music.
         browser.evaluate(LISTEN)
@@ -188,7 +181,7 @@ def main():
         page.shot("board-interstitial")
         time.sleep(6)  # the host's interstitial card closes by itself after five seconds
         page.shot("board")
-        check(page.tap_until("@level1", "@btn0", 60), "the board's first card leads to dress-up")
+        check(page.tap_until("@level1", lambda: page.has("@btn0"), 60), "the board's first card leads to dress-up")
         time.sleep(1)
         page.shot("dressup")
         time.sleep(5)  # dress-up's interstitial card closes
@@ -225,7 +218,7 @@ def main():
         for number, (card, scene, name, every) in enumerate(ACTIVITIES):
             if number:
                 page.load()
-            opened = page.to_board() and page.tap_until_scene(card, scene, 60, every)
+            opened = page.to_board() and page.tap_until(card, lambda: page.scene() == scene, 60, every)
             time.sleep(6)  # its interstitial card closes
             before = page.frames()
             time.sleep(1)

@@ -91,8 +91,7 @@ def main():
                 shutil.copyfile(source, target)
                 kept += 1
     with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for done in pool.map(lambda job: page_picture(*job), pictures):
-            pass
+        list(pool.map(lambda job: page_picture(*job), pictures))  # re-raises a job's failure
     size = sum(os.path.getsize(os.path.join(d, n)) for d, _, fs in os.walk(out) for n in fs)
     print(f"web: {len(pictures)} pictures made small, {kept} other files copied, "
           f"{size / 1e6:.1f} MB in {out}")
