@@ -106,8 +106,10 @@ web:
 	PKG_CONFIG_LIBDIR=$(abspath $(WEB))/deps/prefix/lib/pkgconfig emcmake cmake -S . -B $(WEB)/game \
 	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=BOTH >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(WEB_JOBS) --target moonvale_web
-	cp web/index.html $(WEB)/index.html
+	cp web/index.html web/page.js $(WEB)/
 	cp $(WEB)/game/moonvale.js $(WEB)/game/moonvale.wasm $(WEB)/game/moonvale.data $(WEB)/
+	cp $(WEB)/game/web-page/* $(WEB)/
+	/usr/bin/python3 tools/web/offline.py $(WEB) web/sw.js
 	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(stat -c %s $(WEB)/moonvale.data) of assets)"
 
 serve-web: web

@@ -15,6 +15,9 @@ void offerDownload(const std::string& path) {
         try {
             const path = UTF8ToString($0);
             const bytes = FS.readFile(path);
+            // The browser holds the photo from here on; a copy in the page's memory would stay
+            // there for as long as the page is open, one more for every photo.
+            FS.unlink(path);
             const link = document.createElement('a');
             link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
             link.download = path.substring(path.lastIndexOf('/') + 1);

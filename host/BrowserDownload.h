@@ -5,7 +5,8 @@
 
 namespace host {
 
-/// Offers the file at `path` as a download named after it (a web page only; nothing elsewhere).
+/// Offers the file at `path` as a download named after it and removes the file, which the browser
+/// now holds (a web page only; nothing elsewhere).
 void offerDownload(const std::string& path);
 
 }  // namespace host

@@ -1,8 +1,11 @@
 // Moonvale in a web page: the window loop is the browser's frame callback, the host's work runs
 // on that loop between frames, and the settings live in a folder kept in the browser's storage.
 #include "app/AppDelegate.h"
+#include "app/automation/FrameDriver.h"
 #include "app/automation/NodePath.h"
 #include "app/automation/RunTrace.h"
+#include "app/automation/Script.h"
+#include "app/automation/ScriptRunner.h"
 #include "app/automation/Startup.h"
 #include "app/automation/WindowRun.h"
 #include "bridge/HostBridge.h"
@@ -11,11 +14,14 @@
 
 #include <engine/Audio.h>
 #include <engine/Director.h>
+#include <engine/Files.h>
 #include <engine/Log.h>
 #include <engine/Platform.h>
 #include <engine/Scene.h>
 #include <engine/Settings.h>
+#include <engine/Trace.h>
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <memory>
@@ -25,13 +31,26 @@ namespace {
 // The page's size in pixels before the browser scales the canvas to the screen.
 constexpr engine::Size kCanvasPixels{960, 640};
 constexpr const char* kAssets = "/assets";
-// Mounted on the browser's storage before the game starts (main).
-constexpr const char* kWritable = "/moonvale-data/";
+// Mounted on the browser's storage before the game starts (main): the settings alone live there,
+// since everything in it is copied to IndexedDB on each store and read back on every load.
+constexpr const char* kStored = "/moonvale-data/";
+// The game's other writes (the photo's capture) stay in the page's memory.
+constexpr const char* kScratch = "/moonvale-run/";
 constexpr const char* kPhotos = "/photos";
 
 // Lives as long as the page: the browser calls the loop back after main has returned.
 std::unique_ptr<host::DesktopHost> pageHost;
 AppDelegate* pageGame = nullptr;
+
+// A page cannot close itself: quitting stops the loop and the sound, and the page shows its
+// goodbye card with a way to play again instead of a frozen last frame.
+void quitPage() {
+    emscripten_cancel_main_loop();
+    engine::Audio::instance().stopMusic();
+    engine::Audio::instance().stopAllEffects();
+    engine::logLine("web", "the game ended (status %d)", engine::Director::instance().endStatus());
+    EM_ASM({ if (Module.moonvaleQuit) Module.moonvaleQuit(); });
+}
 
 void onePass() {
     const double before = engine::Director::instance().time();
@@ -45,17 +64,15 @@ void onePass() {
     }
     // The host's replies run between frames, as the host's own thread would run them.
     pageHost->runPosted();
-    if (!going) {
-        emscripten_cancel_main_loop();
-        engine::logLine("web", "the game ended (status %d)", engine::Director::instance().endStatus());
-    }
+    if (!going) quitPage();
 }
 
 }  // namespace
 
 // Called by the page once the settings folder holds what the browser kept of it.
 extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleStart() {
-    automation::prepareEngine(kAssets, kWritable);
+    automation::prepareEngine(kAssets, kStored);
+    engine::Files::instance().setWritablePath(kScratch);
     // Each store is copied to the browser's storage at once, so a reload finds it.
     // One copy at a time: a store made meanwhile is copied right after it.
     engine::Settings::instance().setStoredHook([] {
@@ -134,6 +151,45 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScene() {
     return answer.c_str();
 }
 
+// The game's own clock in seconds, which an automation script's waits count in.
+extern "C" EMSCRIPTEN_KEEPALIVE double moonvaleTime() { return engine::Director::instance().time(); }
+
+// Carries out one line of an automation script (docs/automation.md) on the running game at once:
+// the page's test plays the scripts through it, keeping their waits on moonvaleTime itself, since
+// the page cannot step the game's frames. Gives "" or what went wrong.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvalePlay(const char* line) {
+    static std::string answer;
+    static automation::FrameDriver noFrames({}, std::nullopt);
+    static automation::ScriptRunner runner(noFrames, "");
+    answer.clear();
+    const automation::Script script = automation::parseScript(line);
+    if (script.error) return (answer = automation::describe(*script.error)).c_str();
+    for (const automation::Command& command : script.commands) {
+        // Waits need frames the page cannot step; replies come from the page's own host.
+        if (command.kind == automation::CommandKind::Wait || command.kind == automation::CommandKind::Reply ||
+            command.kind == automation::CommandKind::ReplyRaw)
+            return (answer = "the page cannot play this line: " + std::string(line)).c_str();
+    }
+    if (auto error = runner.run(script.commands)) answer = automation::describe(*error);
+    return answer.c_str();
+}
+
+// From now on the run's trace (engine/Trace.h) goes to the page's Module.traceLines, for the
+// page's test to see what the game did (and to keep it beside its screenshots).
+extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleTraceOn() {
+    engine::trace::setSink([](const std::string& line) {
+        EM_ASM({ (Module.traceLines = Module.traceLines || []).push(UTF8ToString($0)); }, line.c_str());
+    });
+}
+
+// The page's tab hidden (1) or shown again (0): the game's background and foreground moments, as
+// a phone's app gets them, in the window loop's own order of events (it hears each once).
+extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleHidden(int hidden) {
+    SDL_Event event{};
+    event.type = hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&event);
+}
+
 // In library.js: brings in the helpers SDL's audio needs.
 extern "C" void moonvale_web_helpers();
 
@@ -142,12 +198,18 @@ int main() {
     // The settings folder lives in the browser's storage (IndexedDB); the game starts once what
     // the browser kept of it has been read back, so a reload finds what the player chose.
     EM_ASM({
+        FS.mkdir('/moonvale-run');
         FS.mkdir('/moonvale-data');
         FS.mount(IDBFS, {}, '/moonvale-data');
         FS.syncfs(true, function(err) {
             if (err) console.warn('web: the kept settings could not be read: ' + err);
             try { Module.settingsAtStart = FS.readFile('/moonvale-data/settings.json', {encoding: 'utf8'}); }
             catch (e) { Module.settingsAtStart = null; }
+            // Earlier pages kept the photo's capture here too, read back on every load: it goes,
+            // and the next store takes it out of the browser's storage as well.
+            FS.readdir('/moonvale-data').forEach(function(name) {
+                if (name.endsWith('.png')) FS.unlink('/moonvale-data/' + name);
+            });
             Module._moonvaleStart();
         });
     });

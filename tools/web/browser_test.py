@@ -1,21 +1,29 @@
 #!/usr/bin/python3
 """The web page in headless Chromium, played as a person would with taps: the page loads, the
 splash fills, play leads to the board, dress-up is played, a photo is saved (a download) and the
-settings survive a reload; then the board's other five cards each open their activity, the dance
-stage's after its rewarded video. A screenshot of each step goes to SHOTS; the budgets are printed.
+settings survive a reload; the whole game is played by its script with the server gone, from the
+page's own offline copy, every activity's frame rate watched; the board's other five cards each
+open their activity, the dance stage's after its rewarded video; a hidden tab pauses the game and
+its sound; quitting shows the goodbye card. A screenshot of each step goes to SHOTS; the budgets
+are printed.
 Usage: browser_test.py WEB_FOLDER SHOTS_FOLDER"""
 import os
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 import cdp  # noqa: E402
+from page import Page  # noqa: E402
 
+SOURCE = os.path.join(HERE, "..", "..")
 WASM_BUDGET = 3e6
 ASSETS_BUDGET = 12e6
 FIRST_FRAME_BUDGET_MS = 3000
-MENU_FPS_BUDGET = 30
+FPS_BUDGET = 30
+# "30 held": a second below this counts as a dropped second, one in twenty at most.
+FPS_LOW = 28
 VIEW = (960, 640)
 # The board's other cards and the activity each opens. The dance stage's card is locked: a tap
 # plays the host's rewarded video (five seconds), which unlocks it, so its taps are that far apart.
@@ -26,8 +34,10 @@ ACTIVITIES = [("@level2", "GamePlaySceneMakeUp", "make-up", 1.0),
               ("@level6", "GamePlaySceneStage", "the dance stage", 8.0)]
 # What the girl wears on her head and as her dress, before and after two taps in the grid.
 WORN = ["@hairBone/crown", "@upperDressBone/dress1"]
-# Taps what SDL's audio node sends to the speakers and keeps the loudest sample heard.
+# Taps what SDL's audio node sends to the speakers and keeps the loudest sample heard since the
+# last look (moonvaleLoudest, which the test may set back to 0).
 LISTEN = """(() => {
+  if (window.moonvaleLoudest !== undefined) return 0;
   const sdl = Module.SDL2, ear = sdl.audioContext.createAnalyser(), samples = new Float32Array(2048);
   sdl.audio.scriptProcessorNode.connect(ear);
   window.moonvaleLoudest = 0;
@@ -37,10 +47,16 @@ LISTEN = """(() => {
   }, 50);
   return 0;
 })()"""
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+AUDIO_CLOCK = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.currentTime : -1"
+LISTEN_FOR_DOWNLOADS = ("window.moonvaleDownloads = []; window.addEventListener('moonvale-download',"
+                        " e => window.moonvaleDownloads.push(e.detail)); 0")
+# The files in a folder of the game's own file system ("." and ".." left out).
+LISTING = "FS.readdir('{}').filter(n => n !== '.' && n !== '..')"
 
 failures = []
-console = []
 checks = 0
+budgets = []
 
 
 def check(ok, what):
@@ -52,100 +68,216 @@ def check(ok, what):
     return ok
 
 
-class Page:
-    def __init__(self, browser, url, shots):
-        self.b, self.url, self.shots, self.step = browser, url, shots, 0
-
-    def shot(self, name):
-        self.step += 1
-        path = os.path.join(self.shots, f"{self.step:02d}-{name}.png")
-        self.b.screenshot(path)
-        print(f"      screenshot {path}", flush=True)
-
-    def where(self, target, dx=-1, dy=-1):
-        """A node ("@name") or a design point ((x, y), origin bottom left) as a point on the page."""
-        if isinstance(target, tuple):
-            fx, fy = target[0] / 960, 1 - target[1] / 640
-        else:
-            answer = self.b.evaluate(f"Module.ccall('moonvaleWhere', 'string', ['string', 'number', 'number'], "
-                                     f"['{target[1:]}', {dx}, {dy}])")
-            if not answer:
-                return None
-            fx, fy = (float(v) for v in answer.split(","))
-        box = self.b.evaluate("(() => { const r = Module.canvas.getBoundingClientRect();"
-                              " return [r.left, r.top, r.width, r.height]; })()")
-        return box[0] + fx * box[2], box[1] + fy * box[3]
-
-    def tap(self, target, dx=-1, dy=-1):
-        point = self.where(target, dx, dy)
-        if point is None:
-            return False
-        x, y = point
-        self.b.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 1}])
-        time.sleep(0.08)
-        self.b.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        return True
-
-    def has(self, node):
-        return self.where(node) is not None
-
-    @staticmethod
-    def poll(done, seconds):
-        """Whether `done()` comes true within `seconds`, asked five times a second."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if done():
-                return True
-            time.sleep(0.2)
-        return False
-
-    def wait_node(self, node, seconds):
-        return self.poll(lambda: self.has(node), seconds)
-
-    def tap_until(self, node, done, seconds, every=1.0):
-        """Taps `node` every `every` seconds until `done()` comes true."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            self.tap(node)
-            if self.poll(done, every):
-                return True
-        return False
-
-    def image(self, node):
-        """The picture the node shows ("" when none)."""
-        return self.b.evaluate(f"Module.ccall('moonvaleImage', 'string', ['string'], ['{node[1:]}'])")
-
-    def scene(self):
-        """The class of what the running scene shows."""
-        return self.b.evaluate("Module.ccall('moonvaleScene', 'string', [], [])")
-
-    def to_board(self):
-        """From a page just loaded: the splash, the menu, and play to the board."""
-        return self.wait_node("@playBtn", 20) and self.tap_until("@playBtn", lambda: self.has("@level1"), 15)
-
-    def frames(self):
-        return self.b.evaluate("Module.framesDrawn || 0")
-
-    def load(self):
-        self.b.send("Page.navigate", url=self.url)
-        return self.b.wait_for("typeof Module !== 'undefined' && Module.framesDrawn > 0 && Module.firstFrameAt", 60)
+def budget(what, value, goal, ok):
+    line = f"budget: {what} {value} ({goal}) {'ok' if ok else 'OVER'}"
+    budgets.append(line)
+    print(line, flush=True)
 
 
 def start_server(folder):
-    server = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "serve.py"), folder, "0"],
+    server = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "serve.py"), folder, "0"],
                               stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline()
     url = line.split(" at ")[1].split()[0]
     return server, url
 
 
+def stop_server(server):
+    if server.poll() is None:
+        server.terminate()
+        server.wait()
+
+
+def first_visit(page):
+    """The page from nothing: its first frame, the splash and the main menu, the menu's frames."""
+    first = page.load()
+    check(first is not None, "the page loads and draws its first frame")
+    if first is None:
+        return None
+    time.sleep(1.5)  # the splash fades in from black
+    page.shot("splash")
+    check(page.wait_node("@playBtn", 20), "the splash fills and leads to the main menu")
+    time.sleep(4)  # the title, the buttons and the girl come in
+    page.shot("menu")
+    before, start = page.frames(), time.time()
+    time.sleep(3)
+    fps = (page.frames() - before) / (time.time() - start)
+    budget("first frame", f"{first:.0f} ms after navigation", f"under {FIRST_FRAME_BUDGET_MS} ms",
+           first < FIRST_FRAME_BUDGET_MS)
+    budget("main menu", f"{fps:.1f} fps", f"at least {FPS_BUDGET}", fps >= FPS_BUDGET - 0.5)
+    return first
+
+
+def sound_and_board(page):
+    """Play's tap starts the sound, the board's music is heard."""
+    b = page.b
+    before_tap = b.evaluate(AUDIO_STATE)
+    check(page.tap_until("@playBtn", lambda: page.has("@level1"), 15), "play leads to the board")
+    after_tap = b.wait_for(f"({AUDIO_STATE}) === 'running' && 'running'", 5) or b.evaluate(AUDIO_STATE)
+    # What the mixer hands the browser, listened to beside the speakers: the board's music.
+    b.evaluate(LISTEN)
+    loudest = b.wait_for("window.moonvaleLoudest > 0.01 && window.moonvaleLoudest", 5) or \
+        b.evaluate("window.moonvaleLoudest")
+    # Chromium runs with the policy that holds sound back until the page is touched.
+    check(before_tap == "suspended" and after_tap == "running" and bool(loudest),
+          f"sound starts with the first tap ({before_tap} before it, {after_tap} after, loudest sample {loudest})")
+    page.shot("board-interstitial")
+
+
+def hidden_tab(page):
+    """Another tab in front hides the game's: its frames and its sound stop, and both come back
+    with it, the sound heard again."""
+    b = page.b
+    other = b.tab("new", "?about:blank")
+    b.tab("activate", "/" + other)
+    hidden = b.wait_for("document.hidden && 'hidden'", 5)
+    time.sleep(0.5)  # the game hears of it on its next pass
+    frames, clock, game = page.frames(), b.evaluate(AUDIO_CLOCK), page.game_time()
+    time.sleep(1.5)
+    still = (page.frames() - frames, b.evaluate(AUDIO_CLOCK) - clock, page.game_time() - game)
+    state = b.evaluate(AUDIO_STATE)
+    check(hidden == "hidden" and still == (0, 0, 0) and state == "suspended",
+          f"a hidden tab stops the game and silences its sound (frames, sound's clock and game's clock moved "
+          f"{still[0]}, {still[1]:.2f} s and {still[2]:.2f} s in 1.5 s; sound {state})")
+    b.tab("activate", "/" + b.page_id)
+    b.tab("close", "/" + other)
+    shown = b.wait_for("!document.hidden && 'shown'", 5)
+    b.evaluate("window.moonvaleLoudest = 0")
+    time.sleep(1.5)
+    moved = (page.frames() - frames, b.evaluate(AUDIO_CLOCK) - clock)
+    loudest = b.wait_for("window.moonvaleLoudest > 0.01 && window.moonvaleLoudest", 5)
+    check(shown == "shown" and moved[0] > 20 and moved[1] > 0.5 and bool(loudest),
+          f"back in front, the game goes on and its music is heard again ({moved[0]} frames,"
+          f" the sound's clock {moved[1]:.2f} s on, loudest sample {loudest})")
+
+
+def dress_up(page):
+    """The board's first card, a crown and a dress chosen with taps, a photo saved."""
+    b = page.b
+    time.sleep(6)  # the host's interstitial card closes by itself after five seconds
+    page.shot("board")
+    check(page.tap_until("@level1", lambda: page.has("@btn0"), 60), "the board's first card leads to dress-up")
+    time.sleep(1)
+    page.shot("dressup")
+    time.sleep(5)  # dress-up's interstitial card closes
+    worn = [page.image(node) for node in WORN]
+    page.tap("@btn0"); time.sleep(0.6)
+    page.tap("@grid", 288.66, 43.52); time.sleep(2.5)
+    page.tap("@btn1"); time.sleep(0.6)
+    page.tap("@grid", 484.66, 49.52); time.sleep(2.5)
+    chosen = [page.image(node) for node in WORN]
+    check(all(now and now != before for before, now in zip(worn, chosen)),
+          f"a crown and a dress are chosen with taps ({worn} became {chosen})")
+    page.shot("dressup-played")
+    b.evaluate(LISTEN_FOR_DOWNLOADS)
+    page.tap((127, 40)); time.sleep(2)
+    page.shot("dressup-photo")
+    # The frame settles before its buttons take a tap.
+    time.sleep(3)
+    check(page.tap("@frame/save"), "the camera shows the photo frame with its save button")
+    downloads = b.wait_for("window.moonvaleDownloads.length && window.moonvaleDownloads", 10)
+    check(bool(downloads) and downloads[0]["size"] > 1000 and downloads[0]["name"].endswith(".png"),
+          f"the saved photo becomes a download of the PNG ({downloads})")
+    page.shot("dressup-saved")
+    photos = b.evaluate(LISTING.format("/photos"))
+    check(photos == [], f"the photo leaves the page's memory once the browser has it ({photos} left)")
+
+
+def settings_kept(page):
+    """A reload reads back the settings kept, and the browser's storage keeps nothing else."""
+    b = page.b
+    b.wait_for("!Module.keepingSettings", 10)
+    kept = b.evaluate("FS.readFile('/moonvale-data/settings.json', {encoding: 'utf8'})")
+    page.load()
+    after = b.evaluate("Module.settingsAtStart")
+    check(bool(kept) and after == kept, "the settings survive a reload")
+    stored = b.evaluate(LISTING.format("/moonvale-data"))
+    check(stored == ["settings.json"], f"the browser's storage holds the settings alone ({stored})")
+    time.sleep(1.5)
+    page.shot("reloaded")
+
+
+def whole_game(page):
+    """The whole game by its script, every photo saved, each activity's frame rate watched."""
+    b = page.b
+    page.load()
+    page.call("moonvaleTraceOn", "null")
+    b.evaluate(LISTEN_FOR_DOWNLOADS)
+    page.key("Shift", 16)  # a key the game ignores: the browser lets its sound start
+    problem, seconds = page.play(os.path.join(SOURCE, "scripts", "full-game.txt"), shot_prefix="game-")
+    # What the game did, beside the screenshots, to compare with a headless run's trace.
+    with open(os.path.join(page.shots, "whole-game-trace.jsonl"), "w") as f:
+        f.write("\n".join(b.evaluate("Module.traceLines") or []) + "\n")
+    downloads = b.evaluate("window.moonvaleDownloads") or []
+    check(not problem and len(downloads) == 5,
+          f"the whole game plays by its script, a photo saved in each of the five activities with a camera"
+          f" ({problem or 'to its end'}; {len(downloads)} photos)")
+    photos = b.evaluate(LISTING.format("/photos"))
+    check(photos == [], f"none of the photos stays in the page's memory ({photos} left)")
+    by_scene = {}
+    for scene, fps in seconds:
+        by_scene.setdefault(scene, []).append(fps)
+    for scene, rates in by_scene.items():
+        if not scene.startswith("GamePlayScene") or scene == "GamePlaySceneSelection":
+            continue
+        low = sum(1 for fps in rates if fps < FPS_LOW)
+        budget(f"{scene} frame rate", f"lowest second {min(rates):.1f} fps, {low} of {len(rates)} seconds"
+               f" under {FPS_LOW}", f"{FPS_BUDGET} held: at most 1 in 20 under {FPS_LOW}", low * 20 <= len(rates))
+
+
+def board_cards(page):
+    """Each activity from a page of its own, as a player coming back would open it."""
+    for card, scene, name, every in ACTIVITIES:
+        page.load()
+        opened = page.to_board() and page.tap_until(card, lambda: page.scene() == scene, 60, every)
+        time.sleep(6)  # its interstitial card closes
+        before = page.frames()
+        time.sleep(1)
+        drawing = page.frames() - before
+        check(opened and page.scene() == scene and drawing > 10,
+              f"the board's {card[1:]} card opens {name}, drawn on ({page.scene()}, {drawing} frames a second)")
+        page.shot(scene)
+
+
+def quitting(page):
+    """The back key's exit dialog and its "yes": the sound stops, the goodbye card shows, and its
+    button plays the game again. (The first press opens the dialog while the privacy button is up.)"""
+    b = page.b
+    page.load()
+    check(page.wait_node("@playBtn", 30), "the main menu again")
+    time.sleep(4)
+    page.key("Shift", 16)  # the menu's music plays
+    b.wait_for(f"({AUDIO_STATE}) === 'running'", 5)
+    page.key("Escape", 27)
+    time.sleep(1.5)  # the dialog slides in
+    page.shot("exit-dialog")
+    dialog = page.where("@text/yes")
+    check(dialog is not None and 0 < dialog[1] < VIEW[1], f"the back key opens the exit dialog (its yes at {dialog})")
+    page.tap("@text/yes")
+    ended = b.wait_for("Module.moonvaleEnded === true", 5)
+    card = b.wait_for("(() => { const c = document.getElementById('goodbye'), i = c.querySelector('img');"
+                      " return !c.hidden && i.complete && i.naturalWidth > 0; })()", 5)
+    clock = b.evaluate(AUDIO_CLOCK)
+    time.sleep(1)
+    quiet = b.evaluate(AUDIO_CLOCK) == clock
+    page.shot("goodbye")
+    check(bool(ended) and bool(card) and quiet,
+          f"\"yes\" quits: the sound stops and the goodbye card shows (ended {ended}, card {card}, quiet {quiet})")
+    box = b.evaluate("(() => { const r = document.getElementById('again').getBoundingClientRect();"
+                     " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    page.touch(*box)
+    again = b.wait_for("typeof Module !== 'undefined' && Module.framesDrawn > 0 && !Module.moonvaleEnded", 30)
+    check(bool(again) and page.wait_node("@playBtn", 30), "its button plays the game again from the splash")
+
+
 def main():
     folder, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
     wasm = os.path.getsize(os.path.join(folder, "moonvale.wasm"))
-    assets = os.path.getsize(os.path.join(folder, "moonvale.data"))
+    assets = sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder) if n.endswith(".data"))
     server, url = start_server(folder)
     browser = cdp.Browser(*VIEW)
+    started = time.time()
     try:
         browser.send("Emulation.setDeviceMetricsOverride", width=VIEW[0], height=VIEW[1], deviceScaleFactor=1,
                      mobile=True)
@@ -154,97 +286,31 @@ def main():
         browser.evaluate("0")
         page = Page(browser, url, shots)
 
-        first = page.load()
-        check(first is not None, "the page loads and draws its first frame")
-        if first is None:
+        if first_visit(page) is None:
             return
-        time.sleep(1.5)  # the splash fades in from black
-        page.shot("splash")
-        check(page.wait_node("@playBtn", 20), "the splash fills and leads to the main menu")
-        time.sleep(4)  # the title, the buttons and the girl come in
-        page.shot("menu")
-        before, start = page.frames(), time.time()
-        time.sleep(3)
-        fps = (page.frames() - before) / (time.time() - start)
+        sound_and_board(page)
+        hidden_tab(page)
+        dress_up(page)
+        settings_kept(page)
+        whole_game(page)
+        board_cards(page)
+        quitting(page)
+        check(not browser.failed_requests, f"every file the page asks for is there ({browser.failed_requests})")
 
-        audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
-        before_tap = browser.evaluate(audio)
-        check(page.tap_until("@playBtn", lambda: page.has("@level1"), 15), "play leads to the board")
-        after_tap = browser.wait_for(f"({audio}) === 'running' && 'running'", 5) or browser.evaluate(audio)
-        # What the mixer hands the browser, listened to beside the speakers: the board's music.
-        browser.evaluate(LISTEN)
-        loudest = browser.wait_for("window.moonvaleLoudest > 0.01 && window.moonvaleLoudest", 5) or \
-            browser.evaluate("window.moonvaleLoudest")
-        # Chromium runs with the policy that holds sound back until the page is touched.
-        check(before_tap == "suspended" and after_tap == "running" and bool(loudest),
-              f"sound starts with the first tap ({before_tap} before it, {after_tap} after, loudest sample {loudest})")
-        page.shot("board-interstitial")
-        time.sleep(6)  # the host's interstitial card closes by itself after five seconds
-        page.shot("board")
-        check(page.tap_until("@level1", lambda: page.has("@btn0"), 60), "the board's first card leads to dress-up")
-        time.sleep(1)
-        page.shot("dressup")
-        time.sleep(5)  # dress-up's interstitial card closes
-        worn = [page.image(node) for node in WORN]
-        page.tap("@btn0"); time.sleep(0.6)
-        page.tap("@grid", 288.66, 43.52); time.sleep(2.5)
-        page.tap("@btn1"); time.sleep(0.6)
-        page.tap("@grid", 484.66, 49.52); time.sleep(2.5)
-        chosen = [page.image(node) for node in WORN]
-        check(all(now and now != before for before, now in zip(worn, chosen)),
-              f"a crown and a dress are chosen with taps ({worn} became {chosen})")
-        page.shot("dressup-played")
-        browser.evaluate("window.moonvaleDownloads = []; window.addEventListener('moonvale-download',"
-                         " e => window.moonvaleDownloads.push(e.detail)); 0")
-        page.tap((127, 40)); time.sleep(2)
-        page.shot("dressup-photo")
-        # The frame settles before its buttons take a tap.
-        time.sleep(3)
-        check(page.tap("@frame/save"), "the camera shows the photo frame with its save button")
-        downloads = browser.wait_for("window.moonvaleDownloads.length && window.moonvaleDownloads", 10)
-        check(bool(downloads) and downloads[0]["size"] > 1000 and downloads[0]["name"].endswith(".png"),
-              f"the saved photo becomes a download of the PNG ({downloads})")
-        page.shot("dressup-saved")
-
-        browser.wait_for("!Module.keepingSettings", 10)
-        kept = browser.evaluate("FS.readFile('/moonvale-data/settings.json', {encoding: 'utf8'})")
-        page.load()
-        after = browser.evaluate("Module.settingsAtStart")
-        check(bool(kept) and after == kept, "the settings survive a reload")
-        time.sleep(1.5)
-        page.shot("reloaded")
-
-        # Each activity from a page of its own, as a player coming back would open it.
-        for number, (card, scene, name, every) in enumerate(ACTIVITIES):
-            if number:
-                page.load()
-            opened = page.to_board() and page.tap_until(card, lambda: page.scene() == scene, 60, every)
-            time.sleep(6)  # its interstitial card closes
-            before = page.frames()
-            time.sleep(1)
-            drawing = page.frames() - before
-            check(opened and page.scene() == scene and drawing > 10,
-                  f"the board's {card[1:]} card opens {name}, drawn on ({page.scene()}, {drawing} frames a second)")
-            page.shot(scene)
-
-        print(f"budget: .wasm {wasm / 1e6:.2f} MB (under {WASM_BUDGET / 1e6:.2f} MB)"
-              f" {'ok' if wasm < WASM_BUDGET else 'OVER'}")
-        print(f"budget: assets {assets / 1e6:.2f} MB (under {ASSETS_BUDGET / 1e6:.2f} MB)"
-              f" {'ok' if assets < ASSETS_BUDGET else 'OVER'}")
-        print(f"budget: first frame {first:.0f} ms after navigation (under {FIRST_FRAME_BUDGET_MS} ms)"
-              f" {'ok' if first < FIRST_FRAME_BUDGET_MS else 'OVER'}")
+        budget(".wasm", f"{wasm / 1e6:.2f} MB", f"under {WASM_BUDGET / 1e6:.2f} MB", wasm < WASM_BUDGET)
+        budget("assets", f"{assets / 1e6:.2f} MB", f"under {ASSETS_BUDGET / 1e6:.2f} MB", assets < ASSETS_BUDGET)
         heap = browser.evaluate("Module.HEAP8 ? Module.HEAP8.length : 0")
-        print(f"info: the game's memory on the page after the six activities: {heap / 2**20:.0f} MiB")
-        print(f"budget: main menu {fps:.1f} fps (at least {MENU_FPS_BUDGET})"
-              f" {'ok' if fps >= MENU_FPS_BUDGET - 0.5 else 'UNDER'}")
+        print(f"info: the game's memory on the page at the end: {heap / 2**20:.0f} MiB")
     finally:
-        console.extend(browser.console[-20:] if failures else [])
+        failed = failures[:]
         browser.close()
-        server.terminate()
-        server.wait()
+        stop_server(server)
+        print(f"info: the browser test took {time.time() - started:.0f} s")
     passed = checks - len(failures)
+    print("\n".join(budgets))
     print(f"web: {passed} passed, {len(failures)} failed")
-    print("\n".join("page console: " + line for line in console))
+    if failed:
+        print("\n".join("page console: " + line for line in browser.console[-30:]))
 
 
 if __name__ == "__main__":
