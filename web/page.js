@@ -11,6 +11,7 @@ var Module = {
   moonvaleStarted: function() {
     statusLine.textContent = '';
     window.moonvaleStartedAt = performance.now();
+    keepForOffline();
   },
   moonvaleQuit: showGoodbye
 };
@@ -63,6 +64,15 @@ function showGoodbye() {
   Module.canvas.hidden = true;
 }
 document.getElementById('again').addEventListener('click', function() { location.reload(); });
+
+// The service worker keeps this build's files for a visit without the network. It is asked for
+// once the game has what it needs, so that its copy is no second download competing with the first.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(function(err) {
+    console.warn('web: the page cannot be kept for playing offline: ' + err);
+  });
+}
 
 // Frames drawn, for the page's own test (frame rate).
 window.moonvaleFrames = 0;

@@ -8,8 +8,10 @@ its sound; quitting shows the goodbye card. A screenshot of each step goes to SH
 are printed.
 Usage: browser_test.py WEB_FOLDER SHOTS_FOLDER"""
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -74,8 +76,8 @@ def budget(what, value, goal, ok):
     print(line, flush=True)
 
 
-def start_server(folder):
-    server = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "serve.py"), folder, "0"],
+def start_server(folder, port=0):
+    server = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "serve.py"), folder, str(port)],
                               stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline()
     url = line.split(" at ")[1].split()[0]
@@ -106,6 +108,51 @@ def first_visit(page):
            first < FIRST_FRAME_BUDGET_MS)
     budget("main menu", f"{fps:.1f} fps", f"at least {FPS_BUDGET}", fps >= FPS_BUDGET - 0.5)
     return first
+
+
+def installable(page):
+    """The manifest read without errors, nothing in the way of installing, and the service worker
+    active with this build's cache alone."""
+    b = page.b
+    manifest = b.send("Page.getAppManifest")
+    errors = manifest.get("errors", [])
+    check(manifest.get("url", "").endswith("manifest.webmanifest") and not errors,
+          f"the manifest is parsed with no errors ({errors})")
+    active = b.wait_for("navigator.serviceWorker.getRegistration().then(r => r && r.active &&"
+                        " r.active.state === 'activated' && r.active.scriptURL)", 60)
+    check(bool(active), f"the service worker is active ({active})")
+    blocking = b.send("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(not blocking, f"Chromium finds nothing in the way of installing the page ({blocking})")
+    return caches(page)
+
+
+def caches(page):
+    return page.b.evaluate("caches.keys().then(names => names.filter(n => n.startsWith('moonvale-')))")
+
+
+def new_build(page, folder, port, scratch):
+    """A new build served in place of the old: a reload brings its service worker, which keeps the
+    new files under a new name and removes the old cache."""
+    b = page.b
+    old = caches(page)
+    newer = os.path.join(scratch, "new-build")
+    shutil.rmtree(newer, ignore_errors=True)
+    shutil.copytree(folder, newer, ignore=shutil.ignore_patterns("shots", "deps", "game"))
+    with open(os.path.join(newer, "page.js"), "a") as f:
+        f.write("window.moonvaleNewBuild = true;\n")
+    subprocess.run(["/usr/bin/python3", os.path.join(HERE, "offline.py"), newer,
+                    os.path.join(SOURCE, "web", "sw.js")], check=True, stdout=subprocess.DEVNULL)
+    server, _ = start_server(newer, port)
+    page.load()
+    # The new worker takes over once it has kept every file; the page after that is the new one.
+    page.poll(lambda: len(caches(page)) == 1 and caches(page) != old, 60, every=0.5)
+    now = caches(page)
+    page.load()
+    fresh = b.evaluate("window.moonvaleNewBuild === true")
+    check(len(old) == 1 and len(now) == 1 and now != old and fresh,
+          f"a new build replaces the old one: its files under a new cache, the old cache gone ({old} became {now},"
+          f" the new page served: {fresh})")
+    return server
 
 
 def sound_and_board(page):
@@ -210,7 +257,8 @@ def whole_game(page):
         f.write("\n".join(b.evaluate("Module.traceLines") or []) + "\n")
     downloads = b.evaluate("window.moonvaleDownloads") or []
     check(not problem and len(downloads) == 5,
-          f"the whole game plays by its script, a photo saved in each of the five activities with a camera"
+          f"with no server, the whole game plays from the page's own copy by its script, from the splash to a photo"
+          f" saved in each of the five activities with a camera"
           f" ({problem or 'to its end'}; {len(downloads)} photos)")
     photos = b.evaluate(LISTING.format("/photos"))
     check(photos == [], f"none of the photos stays in the page's memory ({photos} left)")
@@ -276,6 +324,7 @@ def main():
     wasm = os.path.getsize(os.path.join(folder, "moonvale.wasm"))
     assets = sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder) if n.endswith(".data"))
     server, url = start_server(folder)
+    scratch = tempfile.mkdtemp(prefix="moonvale-web-test-")
     browser = cdp.Browser(*VIEW)
     started = time.time()
     try:
@@ -288,10 +337,17 @@ def main():
 
         if first_visit(page) is None:
             return
+        kept = installable(page)
         sound_and_board(page)
         hidden_tab(page)
         dress_up(page)
         settings_kept(page)
+        controlled = browser.evaluate("!!navigator.serviceWorker.controller")
+        check(controlled and len(kept) == 1, f"the reloaded page comes from the service worker's cache ({kept})")
+        stop_server(server)
+        server = new_build(page, folder, url.rsplit(":", 1)[1].strip("/"), scratch)
+        # From here on with no server at all: the page plays from its own copy.
+        stop_server(server)
         whole_game(page)
         board_cards(page)
         quitting(page)
@@ -305,6 +361,7 @@ def main():
         failed = failures[:]
         browser.close()
         stop_server(server)
+        shutil.rmtree(scratch, ignore_errors=True)
         print(f"info: the browser test took {time.time() - started:.0f} s")
     passed = checks - len(failures)
     print("\n".join(budgets))

@@ -6,7 +6,8 @@
 - then every picture goes through pngquant to a palette of at most 256 colours (with alpha), which
   the flat, outlined art takes without a visible change. A picture pngquant cannot bring to a
   quality of 85 (a soft gradient, say), or would make larger, stays in full colour.
-Usage: page_pictures.py ASSETS OUT"""
+Usage: page_pictures.py [--palette-only] ASSETS OUT
+(--palette-only: every picture keeps its pixels, as the page's own icons and cards must.)"""
 import io
 import os
 import shutil
@@ -70,7 +71,9 @@ def page_picture(source, target, halve):
 
 
 def main():
-    assets, out = sys.argv[1], sys.argv[2]
+    arguments = sys.argv[1:]
+    halve = "--palette-only" not in arguments
+    assets, out = [a for a in arguments if a != "--palette-only"]
     if shutil.which("pngquant") is None:
         sys.exit("web: pngquant is missing (make web installs it as root: apt-get install pngquant)")
     if os.path.exists(out):
@@ -86,7 +89,7 @@ def main():
                 continue
             source, target = os.path.join(folder, name), os.path.join(target_folder, name)
             if name.endswith(".png"):
-                pictures.append((source, target, not listed))
+                pictures.append((source, target, halve and not listed))
             else:
                 shutil.copyfile(source, target)
                 kept += 1
