@@ -42,6 +42,19 @@ constexpr const char* kPhotos = "/photos";
 std::unique_ptr<host::DesktopHost> pageHost;
 AppDelegate* pageGame = nullptr;
 
+// In library.js: the page's own work in JavaScript.
+extern "C" void moonvale_web_helpers();
+extern "C" void moonvale_show_backdrop_beside();
+extern "C" void moonvale_keep_settings();
+
+// The screen beside (or above) the 3:2 game shows the colours at the game's own edges, so a
+// phone's wider screen looks like more of the scene rather than black bars. Read back just after
+// a frame is drawn (the picture is still there until the browser shows it), twice a second.
+void showBackdropBeside() {
+    static int frames = 0;
+    if (frames++ % 15 == 0) moonvale_show_backdrop_beside();
+}
+
 // A page cannot close itself: quitting stops the loop and the sound, and the page shows its
 // goodbye card with a way to play again instead of a frozen last frame.
 void quitPage() {
@@ -62,6 +75,7 @@ void onePass() {
             Module.framesDrawn = (Module.framesDrawn || 0) + 1;
         });
     }
+    if (engine::Director::instance().time() != before) showBackdropBeside();
     // The host's replies run between frames, as the host's own thread would run them.
     pageHost->runPosted();
     if (!going) quitPage();
@@ -75,21 +89,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleStart() {
     engine::Files::instance().setWritablePath(kScratch);
     // Each store is copied to the browser's storage at once, so a reload finds it.
     // One copy at a time: a store made meanwhile is copied right after it.
-    engine::Settings::instance().setStoredHook([] {
-        EM_ASM({
-            if (Module.keepingSettings) { Module.keepSettingsAgain = true; return; }
-            Module.keepingSettings = true;
-            var keep = function() {
-                FS.syncfs(false, function(err) {
-                    if (err) console.warn('web: the settings could not be kept in the browser: ' + err);
-                    if (Module.keepSettingsAgain) { Module.keepSettingsAgain = false; keep(); return; }
-                    Module.keepingSettings = false;
-                    Module.settingsKept = (Module.settingsKept || 0) + 1;
-                });
-            };
-            keep();
-        });
-    });
+    engine::Settings::instance().setStoredHook([] { moonvale_keep_settings(); });
 
     host::DesktopHostOptions options;
     options.picturesFolder = kPhotos;
@@ -189,9 +189,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleHidden(int hidden) {
     event.type = hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
     SDL_PushEvent(&event);
 }
-
-// In library.js: brings in the helpers SDL's audio needs.
-extern "C" void moonvale_web_helpers();
 
 int main() {
     moonvale_web_helpers();

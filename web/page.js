@@ -1,5 +1,5 @@
-// The page around the game: the module's set-up, sound on the first tap, the pause while the tab is
-// hidden, and the goodbye card once the game has quit.
+// The page around the game: the module's set-up, sound and the full screen on the first tap, the
+// pause while the tab is hidden or the phone upright, and the goodbye card once the game has quit.
 'use strict';
 
 var statusLine = document.getElementById('status');
@@ -11,6 +11,9 @@ var Module = {
   moonvaleStarted: function() {
     statusLine.textContent = '';
     window.moonvaleStartedAt = performance.now();
+    Module.moonvaleRunning = true;
+    updateAway();
+    keepStorage();
     keepForOffline();
   },
   moonvaleQuit: showGoodbye
@@ -34,22 +37,67 @@ function startSound() {
 }
 soundStarters.forEach(function(name) { window.addEventListener(name, startSound, true); });
 
-// A hidden tab is the game in the background, as a phone's app is: its frames stop (the game's
-// own moment) and so does its sound, from where it was; both come back with the tab.
-var pausedSound = false;
-document.addEventListener('visibilitychange', function() {
-  if (Module.moonvaleEnded) return;
-  if (Module._moonvaleHidden) Module._moonvaleHidden(document.hidden ? 1 : 0);
+// The game is away while the tab is hidden, as a phone's app is in the background, and while a
+// phone stands upright under the card that asks to turn it: its frames stop (the game's own
+// moment) and so does its sound, from where it was; both come back with it.
+var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+var away = false, pausedSound = false;
+function updateAway() {
+  if (Module.moonvaleEnded || !Module.moonvaleRunning) return;
+  var now = document.hidden || upright.matches;
+  if (now === away) return;
+  away = now;
+  Module._moonvaleHidden(away ? 1 : 0);
   var audio = audioContext();
   if (!audio) return;
-  if (document.hidden && audio.state === 'running') {
+  if (away && audio.state === 'running') {
     pausedSound = true;
     audio.suspend();
-  } else if (!document.hidden && pausedSound) {
+  } else if (!away && pausedSound) {
     pausedSound = false;
     audio.resume();
   }
-});
+}
+document.addEventListener('visibilitychange', updateAway);
+upright.addEventListener('change', updateAway);
+
+// A phone's first tap asks for the whole screen, lying on its side, where the browser allows
+// it (a desktop's window stays as it is). What came of it is kept for the page's test.
+function fillScreen() {
+  window.removeEventListener('pointerup', fillScreen, true);
+  if (!matchMedia('(pointer: coarse)').matches) return;
+  var root = document.documentElement;
+  if (!document.fullscreenEnabled || !root.requestFullscreen) {
+    Module.moonvaleScreen = 'no full screen in this browser';
+    return;
+  }
+  Module.moonvaleScreen = 'full screen asked';
+  root.requestFullscreen({navigationUI: 'hide'}).then(function() {
+    Module.moonvaleScreen = 'full screen';
+    if (!screen.orientation || !screen.orientation.lock) return;
+    return screen.orientation.lock('landscape').then(function() {
+      Module.moonvaleScreen = 'full screen, landscape held';
+    }, function(err) {
+      console.log('web: this browser keeps the screen turning (' + err.name + ')');
+    });
+  }, function(err) {
+    Module.moonvaleScreen = 'full screen refused';
+    console.log('web: no full screen (' + err.name + ')');
+  });
+}
+window.addEventListener('pointerup', fillScreen, true);
+
+// The settings are small, but a browser short of room drops a page's storage unless it was asked
+// to keep it.
+function keepStorage() {
+  if (!navigator.storage || !navigator.storage.persist) return;
+  navigator.storage.persisted().then(function(already) {
+    return already || navigator.storage.persist();
+  }).then(function(kept) {
+    Module.moonvaleStorageKept = kept;
+    console.log('web: the browser keeps the settings ' + (kept ? 'for good' : 'while it has room'));
+  }, function() {});
+}
 
 // A page cannot close itself: after "yes" in the exit dialog the game has stopped, its sound goes
 // quiet and this card offers to play again (a fresh start, as opening the app again would be).

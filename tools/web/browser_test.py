@@ -16,6 +16,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import cairo  # noqa: E402
 import cdp  # noqa: E402
 from page import Page  # noqa: E402
 
@@ -51,8 +52,8 @@ LISTEN = """(() => {
 })()"""
 AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
 AUDIO_CLOCK = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.currentTime : -1"
-LISTEN_FOR_DOWNLOADS = ("window.moonvaleDownloads = []; window.addEventListener('moonvale-download',"
-                        " e => window.moonvaleDownloads.push(e.detail)); 0")
+LISTEN_FOR_PHOTOS = ("window.moonvalePhotos = []; window.addEventListener('moonvale-photo',"
+                     " e => window.moonvalePhotos.push(e.detail)); 0")
 # The files in a folder of the game's own file system ("." and ".." left out).
 LISTING = "FS.readdir('{}').filter(n => n !== '.' && n !== '..')"
 
@@ -216,15 +217,21 @@ def dress_up(page):
     check(all(now and now != before for before, now in zip(worn, chosen)),
           f"a crown and a dress are chosen with taps ({worn} became {chosen})")
     page.shot("dressup-played")
-    b.evaluate(LISTEN_FOR_DOWNLOADS)
+    b.evaluate(LISTEN_FOR_PHOTOS)
+    # A browser that shares files, as a phone's does (this one shares none): what reaches the sheet.
+    b.evaluate("navigator.canShare = (data) => !!(data && data.files && data.files.length);"
+               " navigator.share = (data) => { const f = data.files[0];"
+               " window.moonvaleShared = {name: f.name, type: f.type, size: f.size}; return Promise.resolve(); }; 0")
     page.tap((127, 40)); time.sleep(2)
     page.shot("dressup-photo")
     # The frame settles before its buttons take a tap.
     time.sleep(3)
     check(page.tap("@frame/save"), "the camera shows the photo frame with its save button")
-    downloads = b.wait_for("window.moonvaleDownloads.length && window.moonvaleDownloads", 10)
-    check(bool(downloads) and downloads[0]["size"] > 1000 and downloads[0]["name"].endswith(".png"),
-          f"the saved photo becomes a download of the PNG ({downloads})")
+    offered = b.wait_for("window.moonvalePhotos.length && window.moonvalePhotos", 10)
+    shared = b.evaluate("window.moonvaleShared")
+    check(bool(offered) and offered[0]["how"] == "share" and bool(shared) and shared["type"] == "image/png"
+          and shared["size"] > 1000 and shared["name"].endswith(".png"),
+          f"where the browser shares files, the saved photo goes to the share sheet as a PNG ({offered}, {shared})")
     page.shot("dressup-saved")
     photos = b.evaluate(LISTING.format("/photos"))
     check(photos == [], f"the photo leaves the page's memory once the browser has it ({photos} left)")
@@ -249,16 +256,16 @@ def whole_game(page):
     b = page.b
     page.load()
     page.call("moonvaleTraceOn", "null")
-    b.evaluate(LISTEN_FOR_DOWNLOADS)
+    b.evaluate(LISTEN_FOR_PHOTOS)
     page.key("Shift", 16)  # a key the game ignores: the browser lets its sound start
     problem, seconds = page.play(os.path.join(SOURCE, "scripts", "full-game.txt"), shot_prefix="game-")
     # What the game did, beside the screenshots, to compare with a headless run's trace.
     with open(os.path.join(page.shots, "whole-game-trace.jsonl"), "w") as f:
         f.write("\n".join(b.evaluate("Module.traceLines") or []) + "\n")
-    downloads = b.evaluate("window.moonvaleDownloads") or []
+    downloads = [p for p in b.evaluate("window.moonvalePhotos") or [] if p["how"] == "download"]
     check(not problem and len(downloads) == 5,
           f"with no server, the whole game plays from the page's own copy by its script, from the splash to a photo"
-          f" saved in each of the five activities with a camera"
+          f" saved (a download, where files cannot be shared) in each of the five activities with a camera"
           f" ({problem or 'to its end'}; {len(downloads)} photos)")
     photos = b.evaluate(LISTING.format("/photos"))
     check(photos == [], f"none of the photos stays in the page's memory ({photos} left)")
@@ -318,6 +325,84 @@ def quitting(page):
     check(bool(again) and page.wait_node("@playBtn", 30), "its button plays the game again from the splash")
 
 
+PHONE = (844, 390, 3)
+
+
+def pixel(png_path, x, y):
+    """The (r, g, b) of a screenshot's pixel."""
+    surface = cairo.ImageSurface.create_from_png(png_path)
+    data, stride = surface.get_data(), surface.get_stride()
+    b, g, r = data[y * stride + 4 * x: y * stride + 4 * x + 3]
+    return r, g, b
+
+
+def storage(page):
+    """The page asks the browser to keep its storage; with that storage full, one line says the
+    settings are not kept and the game goes on; with room again, one line says they are."""
+    b = page.b
+    page.load()
+    asked = b.wait_for("Module.moonvaleStorageKept !== undefined && String(Module.moonvaleStorageKept)", 10)
+    check(asked in ("true", "false"), f"the page asks the browser to keep its storage for good (kept: {asked})")
+    # The storage full, as IndexedDB says it (Chromium's own quota override lets small writes by).
+    b.evaluate("window.moonvalePut = IDBObjectStore.prototype.put; IDBObjectStore.prototype.put ="
+               " function() { throw new DOMException('the storage is full', 'QuotaExceededError'); }; 0")
+    before = len(b.console)
+    page.to_board()  # the board writes settings as it comes
+    time.sleep(2)
+    lines = [line for line in b.console[before:] if "would not keep the settings" in line]
+    going = page.frames()
+    time.sleep(1)
+    check(len(lines) == 1 and page.frames() > going and page.has("@level1"),
+          f"a full storage is one line and the game goes on ({lines})")
+    b.evaluate("IDBObjectStore.prototype.put = window.moonvalePut; 0")
+    page.tap_until("@level1", lambda: page.scene() == "GamePlaySceneDressUp", 30)
+    again = b.wait_for("!Module.settingsNotKept", 10)
+    check(bool(again) and any("keeps the settings again" in line for line in b.console[before:]),
+          "with room again the settings are kept again, and that is said once")
+
+
+def phone(page):
+    """A phone on its side at 844 x 390 and a ratio of 3, with touch: the first tap asks for the
+    whole screen and the landscape lock, the space beside the game shows the scene's colours, and
+    upright the game waits under the card that asks to turn the phone."""
+    b = page.b
+    w, h, ratio = PHONE
+    b.send("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=ratio, mobile=True,
+           screenOrientation={"type": "landscapePrimary", "angle": 90})
+    page.load()
+    check(page.wait_node("@playBtn", 30), "on a phone the game comes to its main menu")
+    time.sleep(4)
+    page.tap_until("@playBtn", lambda: page.has("@level1"), 15)
+    screen = b.wait_for("Module.moonvaleScreen && Module.moonvaleScreen !== 'full screen asked' && Module.moonvaleScreen", 5)
+    check(bool(screen) and screen.startswith("full screen"), f"the first tap asks for the whole screen ({screen})")
+    time.sleep(7)  # the board's interstitial card closes
+    page.shot("phone-board")
+    shot = os.path.join(page.shots, f"{page.step:02d}-phone-board.png")
+    box = b.evaluate("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.right]; })()")
+    y = int(h * ratio * 0.5)
+    beside = pixel(shot, 2, y)
+    edge = pixel(shot, int(box[0] * ratio) + 3, y)
+    close = all(abs(a - c) <= 24 for a, c in zip(beside, edge))
+    check(box[0] > 0 and close, f"the space beside the game shows the scene's own colour ({beside} beside, {edge} at its edge)")
+
+    b.send("Emulation.setDeviceMetricsOverride", width=h, height=w, deviceScaleFactor=ratio, mobile=True,
+           screenOrientation={"type": "portraitPrimary", "angle": 0})
+    card = b.wait_for("(() => { const c = document.getElementById('turn'), i = c.querySelector('img');"
+                      " return getComputedStyle(c).display !== 'none' && i.complete && i.naturalWidth > 0; })()", 10)
+    time.sleep(0.5)
+    frames = page.frames()
+    time.sleep(1)
+    waiting = page.frames() == frames
+    page.shot("phone-upright")
+    check(bool(card) and waiting, f"upright, the card asks to turn the phone and the game waits (card {card}, waiting {waiting})")
+    b.send("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=ratio, mobile=True,
+           screenOrientation={"type": "landscapePrimary", "angle": 90})
+    time.sleep(1)
+    frames = page.frames()
+    time.sleep(1)
+    check(page.frames() > frames + 10, "turned back, the game goes on")
+
+
 def main():
     folder, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
@@ -351,6 +436,8 @@ def main():
         whole_game(page)
         board_cards(page)
         quitting(page)
+        storage(page)
+        phone(page)
         check(not browser.failed_requests, f"every file the page asks for is there ({browser.failed_requests})")
 
         budget(".wasm", f"{wasm / 1e6:.2f} MB", f"under {WASM_BUDGET / 1e6:.2f} MB", wasm < WASM_BUDGET)
