@@ -5,22 +5,27 @@ mergeInto(LibraryManager.library, {
   moonvale_web_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   moonvale_web_helpers: function() {},
 
-  // The colours at the left and right edges of the frame just drawn, a third of the way down
-  // (below the host's banner strip), half way and near the bottom, for the page's backdrop.
+  // The colours along the left and right edges of the frame just drawn, for the page's backdrop:
+  // each the average of a small block a little way in (some scenes draw a thin frame line along
+  // the edge), a fifth of the way down (below the host's banner strip), half way and near the
+  // bottom.
   moonvale_show_backdrop_beside: function() {
     var gl = GLctx;
     var w = gl.drawingBufferWidth;
     var h = gl.drawingBufferHeight;
-    var pixel = new Uint8Array(4);
-    var side = function(x) {
-      return [0.2, 0.5, 0.9].map(function(share) {
-        gl.readPixels(x, Math.floor(h * (1 - share)), 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
-        return 'rgb(' + pixel[0] + ',' + pixel[1] + ',' + pixel[2] + ')';
-      }).join(', ');
+    var bw = Math.max(1, Math.round(w * 0.02)), bh = Math.max(1, Math.round(h * 0.04));
+    var block = new Uint8Array(bw * bh * 4);
+    var average = function(x, share) {
+      gl.readPixels(x, Math.max(0, Math.floor(h * (1 - share)) - (bh >> 1)), bw, bh, gl.RGBA, gl.UNSIGNED_BYTE, block);
+      var sum = [0, 0, 0];
+      for (var i = 0; i < block.length; i += 4) { sum[0] += block[i]; sum[1] += block[i + 1]; sum[2] += block[i + 2]; }
+      var n = block.length / 4;
+      return 'rgb(' + Math.round(sum[0] / n) + ',' + Math.round(sum[1] / n) + ',' + Math.round(sum[2] / n) + ')';
     };
+    var side = function(x) { return [0.2, 0.5, 0.9].map(function(share) { return average(x, share); }).join(', '); };
     var style = document.body.style;
-    style.setProperty('--backdrop-left', side(1));
-    style.setProperty('--backdrop-right', side(w - 2));
+    style.setProperty('--backdrop-left', side(Math.round(w * 0.01)));
+    style.setProperty('--backdrop-right', side(w - Math.round(w * 0.01) - bw));
   },
 
   // Copies the settings folder to the browser's storage, one copy at a time: a store made

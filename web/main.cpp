@@ -1,11 +1,10 @@
 // Moonvale in a web page: the window loop is the browser's frame callback, the host's work runs
 // on that loop between frames, and the settings live in a folder kept in the browser's storage.
+#include "PageScript.h"
+
 #include "app/AppDelegate.h"
-#include "app/automation/FrameDriver.h"
 #include "app/automation/NodePath.h"
 #include "app/automation/RunTrace.h"
-#include "app/automation/Script.h"
-#include "app/automation/ScriptRunner.h"
 #include "app/automation/Startup.h"
 #include "app/automation/WindowRun.h"
 #include "bridge/HostBridge.h"
@@ -154,23 +153,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScene() {
 // The game's own clock in seconds, which an automation script's waits count in.
 extern "C" EMSCRIPTEN_KEEPALIVE double moonvaleTime() { return engine::Director::instance().time(); }
 
-// Carries out one line of an automation script (docs/automation.md) on the running game at once:
-// the page's test plays the scripts through it, keeping their waits on moonvaleTime itself, since
-// the page cannot step the game's frames. Gives "" or what went wrong.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvalePlay(const char* line) {
+// The page's test plays the automation scripts through these (PageScript.h).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvalePlayScript(const char* text) {
     static std::string answer;
-    static automation::FrameDriver noFrames({}, std::nullopt);
-    static automation::ScriptRunner runner(noFrames, "");
-    answer.clear();
-    const automation::Script script = automation::parseScript(line);
-    if (script.error) return (answer = automation::describe(*script.error)).c_str();
-    for (const automation::Command& command : script.commands) {
-        // Waits need frames the page cannot step; replies come from the page's own host.
-        if (command.kind == automation::CommandKind::Wait || command.kind == automation::CommandKind::Reply ||
-            command.kind == automation::CommandKind::ReplyRaw)
-            return (answer = "the page cannot play this line: " + std::string(line)).c_str();
-    }
-    if (auto error = runner.run(script.commands)) answer = automation::describe(*error);
+    answer = page::playScript(text);
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScriptState() {
+    static std::string answer;
+    answer = page::scriptState();
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScriptShots() {
+    static std::string answer;
+    answer = page::shotsReached();
     return answer.c_str();
 }
 
@@ -180,6 +178,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleTraceOn() {
     engine::trace::setSink([](const std::string& line) {
         EM_ASM({ (Module.traceLines = Module.traceLines || []).push(UTF8ToString($0)); }, line.c_str());
     });
+}
+
+// The canvas's own pixels, `width` x `height`, as the page sizes it to the screen's (its box on
+// the page times the device's pixel ratio, capped): the game draws its design area over them.
+// The browser's resizing of a resizable canvas would set it back to the box's CSS size, so the
+// page alone sizes it.
+extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleCanvasPixels(int width, int height) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window || width < 1 || height < 1) return;
+    SDL_SetWindowResizable(window, SDL_FALSE);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(window, width, height);
 }
 
 // The page's tab hidden (1) or shown again (0): the game's background and foreground moments, as

@@ -12,6 +12,7 @@ var Module = {
     statusLine.textContent = '';
     window.moonvaleStartedAt = performance.now();
     Module.moonvaleRunning = true;
+    sizeCanvas();
     updateAway();
     keepStorage();
     keepForOffline();
@@ -112,6 +113,20 @@ function showGoodbye() {
   Module.canvas.hidden = true;
 }
 document.getElementById('again').addEventListener('click', function() { location.reload(); });
+
+// The canvas has as many pixels as the screen shows in its box (CSS size times the device's
+// pixel ratio), so a phone's picture is as sharp as its screen; at most two a design point, as
+// many as the fullest pictures have, which also keeps the frame rate on a large screen.
+var DESIGN_WIDTH = 960, MOST_PIXELS_A_POINT = 2;
+function sizeCanvas() {
+  if (!Module.moonvaleRunning || Module.moonvaleEnded) return;
+  var box = Module.canvas.getBoundingClientRect();
+  if (box.width < 1) return;
+  var width = Math.min(Math.round(box.width * (window.devicePixelRatio || 1)), DESIGN_WIDTH * MOST_PIXELS_A_POINT);
+  Module._moonvaleCanvasPixels(width, Math.round(width * 2 / 3));
+}
+// After the browser's own handling of the change, whose size this one replaces.
+window.addEventListener('resize', function() { requestAnimationFrame(sizeCanvas); });
 
 // The service worker keeps this build's files for a visit without the network. It is asked for
 // once the game has what it needs, so that its copy is no second download competing with the first.

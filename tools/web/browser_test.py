@@ -328,12 +328,16 @@ def quitting(page):
 PHONE = (844, 390, 3)
 
 
-def pixel(png_path, x, y):
-    """The (r, g, b) of a screenshot's pixel."""
+def colour(png_path, x, y, w=1, h=1):
+    """The average (r, g, b) of a screenshot's block of pixels from (x, y)."""
     surface = cairo.ImageSurface.create_from_png(png_path)
     data, stride = surface.get_data(), surface.get_stride()
-    b, g, r = data[y * stride + 4 * x: y * stride + 4 * x + 3]
-    return r, g, b
+    sums = [0, 0, 0]
+    for row in range(y, y + h):
+        for col in range(x, x + w):
+            b, g, r = data[row * stride + 4 * col: row * stride + 4 * col + 3]
+            sums = [sums[0] + r, sums[1] + g, sums[2] + b]
+    return tuple(round(v / (w * h)) for v in sums)
 
 
 def storage(page):
@@ -371,6 +375,10 @@ def phone(page):
            screenOrientation={"type": "landscapePrimary", "angle": 90})
     page.load()
     check(page.wait_node("@playBtn", 30), "on a phone the game comes to its main menu")
+    pixels = b.evaluate("[Module.canvas.width, Module.canvas.height, Module.canvas.getBoundingClientRect().width]")
+    check(pixels[:2] == [round(pixels[2] * ratio), round(pixels[2] * ratio * 2 / 3)],
+          f"the canvas has the screen's pixels: its box times the ratio of {ratio} ({pixels[0]} x {pixels[1]} for"
+          f" {pixels[2]:.0f} CSS pixels)")
     time.sleep(4)
     page.tap_until("@playBtn", lambda: page.has("@level1"), 15)
     screen = b.wait_for("Module.moonvaleScreen && Module.moonvaleScreen !== 'full screen asked' && Module.moonvaleScreen", 5)
@@ -380,8 +388,11 @@ def phone(page):
     shot = os.path.join(page.shots, f"{page.step:02d}-phone-board.png")
     box = b.evaluate("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.right]; })()")
     y = int(h * ratio * 0.5)
-    beside = pixel(shot, 2, y)
-    edge = pixel(shot, int(box[0] * ratio) + 3, y)
+    beside = colour(shot, 2, y)
+    # Where the page reads the scene's edge: a block a hundredth of the canvas in, half way down.
+    width = b.evaluate("Module.canvas.width")
+    block = (round(width * 0.02), round(width * 2 / 3 * 0.04))
+    edge = colour(shot, int(box[0] * ratio) + round(width * 0.01), y - block[1] // 2, *block)
     close = all(abs(a - c) <= 24 for a, c in zip(beside, edge))
     check(box[0] > 0 and close, f"the space beside the game shows the scene's own colour ({beside} beside, {edge} at its edge)")
 
@@ -390,17 +401,18 @@ def phone(page):
     card = b.wait_for("(() => { const c = document.getElementById('turn'), i = c.querySelector('img');"
                       " return getComputedStyle(c).display !== 'none' && i.complete && i.naturalWidth > 0; })()", 10)
     time.sleep(0.5)
-    frames = page.frames()
+    clock = page.game_time()
     time.sleep(1)
-    waiting = page.frames() == frames
+    waiting = page.game_time() == clock
     page.shot("phone-upright")
     check(bool(card) and waiting, f"upright, the card asks to turn the phone and the game waits (card {card}, waiting {waiting})")
     b.send("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=ratio, mobile=True,
            screenOrientation={"type": "landscapePrimary", "angle": 90})
     time.sleep(1)
-    frames = page.frames()
+    clock = page.game_time()
     time.sleep(1)
-    check(page.frames() > frames + 10, "turned back, the game goes on")
+    moved = page.game_time() - clock
+    check(moved > 0.3, f"turned back, the game goes on ({moved:.2f} s of the game in a second)")
 
 
 def main():

@@ -106,38 +106,27 @@ class Page:
                                " && Module.firstFrameAt", seconds)
 
     def play(self, script, shot_prefix=""):
-        """Plays an automation script from the game's launch, its waits on the game's clock, the
-        rest carried out by the game at once (moonvalePlay). Gives what went wrong ("" for
+        """Plays an automation script on the game from now (PageScript.h): each command at the end
+        of the frame its waits lead to, as a headless run has it. Gives what went wrong ("" for
         nothing) and the frames drawn in each whole second of the wall clock, with the scene that
-        ran then: [(scene, frames)]."""
+        ran then: [(scene, frames)]. Screenshots for the `shot` lines when `shot_prefix` is given,
+        taken as soon as the test sees the line was reached; their seconds are not counted."""
+        with open(script) as f:
+            problem = self.call("moonvalePlayScript", "string", f.read())
+        if problem:
+            return f"{os.path.basename(script)}: {problem}", []
         seconds = []
-        due = 0.0
         last_count, last_at, last_scene = self.frames(), time.time(), self.scene()
-        for number, raw in enumerate(open(script), 1):
-            line = raw.split("#", 1)[0].strip()
-            if not line:
-                continue
-            word, _, rest = line.partition(" ")
-            if word == "wait":
-                due += float(rest)
-                while True:
-                    now = self.game_time()
-                    if now >= due - 1e-6:
-                        break
-                    if time.time() - last_at >= 1.0:
-                        count, at = self.frames(), time.time()
-                        seconds.append((last_scene, (count - last_count) / (at - last_at)))
-                        last_count, last_at, last_scene = count, at, self.scene()
-                    time.sleep(min(0.25, max(0.01, (due - now) * 0.8)))
-            elif word == "shot":
+        while True:
+            state = self.call("moonvaleScriptState", "string")
+            for name in filter(None, self.call("moonvaleScriptShots", "string").split("\n")):
                 if shot_prefix:
-                    self.shot(shot_prefix + rest.strip())
-                    # A screenshot costs the page frames of its own: that second is not counted.
+                    self.shot(shot_prefix + name)
                     last_count, last_at = self.frames(), time.time()
-            elif word in ("reply", "reply-raw"):
-                continue  # the page's own host answers
-            else:
-                problem = self.call("moonvalePlay", "string", line)
-                if problem:
-                    return f"{os.path.basename(script)}:{number}: {problem}", seconds
-        return "", seconds
+            if state != "playing":
+                return (f"{os.path.basename(script)}: {state}" if state else ""), seconds
+            if time.time() - last_at >= 1.0:
+                count, at = self.frames(), time.time()
+                seconds.append((last_scene, (count - last_count) / (at - last_at)))
+                last_count, last_at, last_scene = count, at, self.scene()
+            time.sleep(0.25)
