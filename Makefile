@@ -108,9 +108,11 @@ web:
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(WEB_JOBS) --target moonvale_web
 	cp web/index.html web/page.js $(WEB)/
 	cp $(WEB)/game/moonvale.js $(WEB)/game/moonvale.wasm $(WEB)/game/moonvale.data $(WEB)/
+	cp $(WEB)/game/moonvale-menu.js $(WEB)/game/moonvale-menu.data $(WEB)/game/moonvale-rest.js $(WEB)/game/moonvale-rest.data $(WEB)/
 	cp $(WEB)/game/web-page/* $(WEB)/
 	/usr/bin/python3 tools/web/offline.py $(WEB) web/sw.js
-	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(stat -c %s $(WEB)/moonvale.data) of assets)"
+	gzip -9 -k -f -n $(WEB)/*.wasm $(WEB)/*.js
+	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(cat $(WEB)/*.data | wc -c) of assets)"
 
 serve-web: web
 	/usr/bin/python3 tools/web/serve.py $(WEB) $(WEB_PORT)

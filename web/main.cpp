@@ -8,6 +8,7 @@
 #include "app/automation/Startup.h"
 #include "app/automation/WindowRun.h"
 #include "bridge/HostBridge.h"
+#include "framework/SceneFiles.h"
 
 #include <DesktopHost.h>
 
@@ -52,6 +53,23 @@ extern "C" void moonvale_keep_settings();
 void showBackdropBeside() {
     static int frames = 0;
     if (frames++ % 15 == 0) moonvale_show_backdrop_beside();
+}
+
+// How many of the page's background packages have arrived: the menu's and the board's files
+// first, then every other file.
+int packagesArrived = 0;
+
+bool filesHere(framework::SceneId id) {
+    switch (id) {
+    case framework::SceneId::Policy:
+    case framework::SceneId::Splash:
+        return true;
+    case framework::SceneId::MainMenu:
+    case framework::SceneId::Selection:
+        return packagesArrived >= 1;
+    default:
+        return packagesArrived >= 2;
+    }
 }
 
 // A page cannot close itself: quitting stops the loop and the sound, and the page shows its
@@ -105,6 +123,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleStart() {
         engine::Audio::instance().setBackend(std::move(mixer));
     else
         engine::logLine("web", "no sound device; playing silently");
+    // The scenes past the splash wait for their files, which the page fetches in the background.
+    framework::setSceneFiles({[](framework::SceneId id) { return filesHere(id); },
+                              [](bool waiting) { EM_ASM({ Module.moonvaleWaiting($0); }, waiting); }});
     pageGame = createApplication();
     if (!pageGame->launchCalledBack()) {
         engine::logLine("web", "the game did not start");
@@ -149,6 +170,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScene() {
     answer = automation::sceneClassName(engine::Director::instance().getRunningScene());
     return answer.c_str();
 }
+
+// The page tells the game each time one of its background packages has arrived.
+extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleFilesArrived() { ++packagesArrived; }
 
 // The game's own clock in seconds, which an automation script's waits count in.
 extern "C" EMSCRIPTEN_KEEPALIVE double moonvaleTime() { return engine::Director::instance().time(); }

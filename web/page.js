@@ -7,7 +7,8 @@ var Module = {
   canvas: document.getElementById('canvas'),
   print: function(text) { console.log(text); },
   printErr: function(text) { console.warn(text); },
-  setStatus: function(text) { statusLine.textContent = text; },
+  // Emscripten's words while the game's first files come; later packages have the game's own card.
+  setStatus: function(text) { if (!Module.moonvaleRunning) statusLine.textContent = text; },
   moonvaleStarted: function() {
     statusLine.textContent = '';
     window.moonvaleStartedAt = performance.now();
@@ -15,7 +16,12 @@ var Module = {
     sizeCanvas();
     updateAway();
     keepStorage();
-    keepForOffline();
+    loadInBackground(['moonvale-menu.js', 'moonvale-rest.js'], keepForOffline);
+  },
+  moonvaleWaiting: function(waiting) {
+    var card = document.getElementById('waiting');
+    if (waiting) card.querySelector('.picture').src = 'card-waiting.png';
+    card.hidden = !waiting;
   },
   moonvaleQuit: showGoodbye
 };
@@ -128,8 +134,29 @@ function sizeCanvas() {
 // After the browser's own handling of the change, whose size this one replaces.
 window.addEventListener('resize', function() { requestAnimationFrame(sizeCanvas); });
 
+// The game came with the splash's files alone; the others come package by package while the
+// splash plays and the player is on the menu and the board. A package is in once the game's file
+// system has nothing more to wait for; the game hears of each.
+function loadInBackground(packages, then) {
+  if (!packages.length) {
+    Module.moonvaleAllLoadedAt = performance.now();
+    then();
+    return;
+  }
+  Module.monitorRunDependencies = function(left) {
+    if (left) return;
+    Module.monitorRunDependencies = null;
+    Module._moonvaleFilesArrived();
+    loadInBackground(packages.slice(1), then);
+  };
+  var script = document.createElement('script');
+  script.src = packages[0];
+  script.onerror = function() { console.warn('web: ' + packages[0] + ' could not be loaded'); };
+  document.body.appendChild(script);
+}
+
 // The service worker keeps this build's files for a visit without the network. It is asked for
-// once the game has what it needs, so that its copy is no second download competing with the first.
+// once every file has arrived, so that its copy is no second download competing with the first.
 function keepForOffline() {
   if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js').catch(function(err) {

@@ -1,18 +1,16 @@
 #include "framework/LeaveScene.h"
 
 #include "framework/Animations.h"
+#include "framework/SceneFiles.h"
 
 #include <engine/Log.h>
 
 namespace framework {
 
-bool leaveScene(SceneId from, SceneId to, const Leaving& leaving) {
+namespace {
+
+bool switchTo(SceneId from, SceneId to, const Leaving& leaving) {
     const SceneRegistry& scenes = SceneRegistry::current();
-    if (!scenes.exists(to)) {
-        engine::logLine("scenes", "%s is not built yet; staying on %s", scenes.nameOf(to), scenes.nameOf(from));
-        return false;
-    }
-    if (leaving.steps) leaving.steps();
     engine::Scene* next = scenes.make(to);
     if (!next) {
         if (leaving.undo) leaving.undo();
@@ -25,6 +23,23 @@ bool leaveScene(SceneId from, SceneId to, const Leaving& leaving) {
     else
         Animations::runScene(next);
     return true;
+}
+
+}  // namespace
+
+bool leaveScene(SceneId from, SceneId to, const Leaving& leaving) {
+    const SceneRegistry& scenes = SceneRegistry::current();
+    if (!scenes.exists(to)) {
+        engine::logLine("scenes", "%s is not built yet; staying on %s", scenes.nameOf(to), scenes.nameOf(from));
+        return false;
+    }
+    if (leaving.steps) leaving.steps();
+    if (!sceneFilesReady(to)) {
+        // The scene left stands still meanwhile: its steps have closed its gate.
+        whenSceneFilesReady(to, [from, to, leaving] { switchTo(from, to, leaving); });
+        return true;
+    }
+    return switchTo(from, to, leaving);
 }
 
 bool leaveScene(SceneId from, Way way, const Leaving& leaving) {

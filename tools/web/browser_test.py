@@ -24,6 +24,10 @@ SOURCE = os.path.join(HERE, "..", "..")
 WASM_BUDGET = 3e6
 ASSETS_BUDGET = 12e6
 FIRST_FRAME_BUDGET_MS = 3000
+# A phone's link, for the first visit: 10 Mbit/s each way, 40 ms there and back.
+LINK = (10, 40)
+THROTTLED_FIRST_FRAME_MS = 2000
+THROTTLED_ALL_LOADED_MS = 12000
 FPS_BUDGET = 30
 # "30 held": a second below this counts as a dropped second, one in twenty at most.
 FPS_LOW = 28
@@ -56,6 +60,14 @@ LISTEN_FOR_PHOTOS = ("window.moonvalePhotos = []; window.addEventListener('moonv
                      " e => window.moonvalePhotos.push(e.detail)); 0")
 # The files in a folder of the game's own file system ("." and ".." left out).
 LISTING = "FS.readdir('{}').filter(n => n !== '.' && n !== '..')"
+
+# What the game logs for a file it did not find.
+NOT_FOUND = ("not found", "cannot load", "missing")
+
+
+def not_found(lines):
+    return [line for line in lines if any(words in line for words in NOT_FOUND)]
+
 
 failures = []
 checks = 0
@@ -109,6 +121,58 @@ def first_visit(page):
            first < FIRST_FRAME_BUDGET_MS)
     budget("main menu", f"{fps:.1f} fps", f"at least {FPS_BUDGET}", fps >= FPS_BUDGET - 0.5)
     return first
+
+
+def throttled_first_visit(url, shots):
+    """A first visit over a phone's link, in a browser of its own (nothing kept from before): the
+    splash's first frame, every file arrived, and the bytes that came before the splash."""
+    browser = cdp.Browser(*VIEW)
+    try:
+        browser.send("Emulation.setDeviceMetricsOverride", width=VIEW[0], height=VIEW[1], deviceScaleFactor=1,
+                     mobile=True)
+        browser.throttle(*LINK)
+        page = Page(browser, url, shots)
+        first = page.load(120)
+        loaded = browser.wait_for("Module.moonvaleAllLoadedAt", 120)
+        before = browser.evaluate(
+            "(() => { const at = Module.firstFrameAt, nav = performance.getEntriesByType('navigation')[0];"
+            " return performance.getEntriesByType('resource').filter(r => r.responseEnd <= at)"
+            ".reduce((sum, r) => sum + r.transferSize, nav.transferSize); })()")
+        check(first is not None and loaded is not None,
+              f"over a link of {LINK[0]} Mbit/s and {LINK[1]} ms the page starts and every file arrives")
+    finally:
+        browser.close()
+    if first is not None:
+        budget(f"first frame at {LINK[0]} Mbit/s, {LINK[1]} ms", f"{first:.0f} ms after navigation",
+               f"under {THROTTLED_FIRST_FRAME_MS} ms", first < THROTTLED_FIRST_FRAME_MS)
+        print(f"info: the first visit's bytes before the splash: {before / 1e6:.2f} MB", flush=True)
+    if loaded is not None:
+        budget(f"everything loaded at {LINK[0]} Mbit/s, {LINK[1]} ms", f"{loaded:.0f} ms after navigation",
+               f"under {THROTTLED_ALL_LOADED_MS} ms", loaded < THROTTLED_ALL_LOADED_MS)
+
+
+def waiting_for_files(page):
+    """The board's first card while the activities' files are held back: the game waits under a
+    card of its style, with no missing picture, and opens dress-up the frame they arrive."""
+    b = page.b
+    before = len(b.console)
+    time.sleep(6)  # the host's interstitial card closes by itself after five seconds
+    page.shot("board")
+    shown = "(() => { const c = document.getElementById('waiting'), i = c.querySelector('img');" \
+            " return !c.hidden && i.complete && i.naturalWidth > 0; })()"
+    card = page.tap_until("@level1", lambda: b.evaluate(shown), 60)
+    clock = page.game_time()
+    time.sleep(1)
+    going = page.game_time() > clock
+    page.shot("waiting-for-files")
+    missing = not_found(b.console[before:])
+    check(bool(card) and going and page.scene() == "GamePlaySceneSelection" and not missing,
+          f"an activity whose files have not arrived waits under the page's card ({page.scene()}, card {card},"
+          f" the game going on {going}, {missing or 'nothing missing'})")
+    b.release()
+    opened = page.poll(lambda: page.has("@btn0"), 60)
+    hidden = b.evaluate("document.getElementById('waiting').hidden")
+    check(opened and hidden, f"once they are there, dress-up opens and the card goes ({page.scene()})")
 
 
 def installable(page):
@@ -202,8 +266,6 @@ def hidden_tab(page):
 def dress_up(page):
     """The board's first card, a crown and a dress chosen with taps, a photo saved."""
     b = page.b
-    time.sleep(6)  # the host's interstitial card closes by itself after five seconds
-    page.shot("board")
     check(page.tap_until("@level1", lambda: page.has("@btn0"), 60), "the board's first card leads to dress-up")
     time.sleep(1)
     page.shot("dressup")
@@ -432,11 +494,17 @@ def main():
         browser.evaluate("0")
         page = Page(browser, url, shots)
 
+        throttled_first_visit(url, shots)
+        # The activities' files are held back until the board's first card has been tried.
+        browser.hold("*moonvale-rest.data*")
         if first_visit(page) is None:
             return
-        kept = installable(page)
+        missing = not_found(browser.console)
+        check(not missing, f"the splash, the menu and the board have every file they need before the rest ({missing})")
         sound_and_board(page)
         hidden_tab(page)
+        waiting_for_files(page)
+        kept = installable(page)
         dress_up(page)
         settings_kept(page)
         controlled = browser.evaluate("!!navigator.serviceWorker.controller")

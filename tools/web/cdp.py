@@ -54,6 +54,8 @@ class Browser:
         self.events = []
         # Every answer of the server that was no file: (status or error, address).
         self.failed_requests = []
+        # Requests held back by hold() until release().
+        self.held = []
         self.send("Runtime.enable")
         self.send("Page.enable")
         self.send("Network.enable")
@@ -83,6 +85,8 @@ class Browser:
             params = message["params"]
             if not params.get("canceled"):
                 self.failed_requests.append((params.get("errorText"), params.get("requestId")))
+        elif message.get("method") == "Fetch.requestPaused":
+            self.held.append(message["params"]["requestId"])
         elif "method" in message and not message["method"].startswith("Network."):
             self.events.append(message)
 
@@ -108,6 +112,17 @@ class Browser:
                                          method="PUT" if verb == "new" else "GET")
         answer = urllib.request.urlopen(request).read()
         return json.loads(answer)["id"] if verb == "new" else None
+
+    def hold(self, pattern):
+        """Holds back every request for an address matching `pattern` ("*rest.data*")."""
+        self.send("Fetch.enable", patterns=[{"urlPattern": pattern, "requestStage": "Request"}])
+
+    def release(self):
+        """Lets the requests held so far go on, and holds no more."""
+        for request in self.held:
+            self.send("Fetch.continueRequest", requestId=request)
+        self.held = []
+        self.send("Fetch.disable")
 
     def throttle(self, megabits=None, latency_ms=0, offline=False):
         """The link as the page sees it: `megabits` a second both ways and `latency_ms` a round

@@ -19,7 +19,9 @@ def page_files(folder):
         rel = os.path.relpath(here, folder)
         if rel == ".":
             dirs[:] = [d for d in dirs if d not in NOT_SERVED]
-        files += [os.path.normpath(os.path.join(rel, n)) for n in names if n not in NOT_SERVED]
+        # The gzip copies are the server's to send in place of a file, never asked for by name.
+        files += [os.path.normpath(os.path.join(rel, n)) for n in names
+                  if n not in NOT_SERVED and not n.endswith(".gz")]
     return sorted(files)
 
 
