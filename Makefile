@@ -108,18 +108,19 @@ web:
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(WEB_JOBS) --target moonvale_web
 	cp web/index.html web/page.js $(WEB)/
 	cp $(WEB)/game/moonvale.js $(WEB)/game/moonvale.wasm $(WEB)/game/moonvale.data $(WEB)/
-	cp $(WEB)/game/moonvale-menu.js $(WEB)/game/moonvale-menu.data $(WEB)/game/moonvale-rest.js $(WEB)/game/moonvale-rest.data $(WEB)/
+	cp $(WEB)/game/moonvale-menu.* $(WEB)/game/moonvale-rest.* $(WEB)/game/moonvale-sharp.* $(WEB)/
 	cp $(WEB)/game/web-page/* $(WEB)/
 	/usr/bin/python3 tools/web/offline.py $(WEB) web/sw.js
 	gzip -9 -k -f -n $(WEB)/*.wasm $(WEB)/*.js
-	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(cat $(WEB)/*.data | wc -c) of assets)"
+	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(cat $(WEB)/moonvale.data $(WEB)/moonvale-menu.data $(WEB)/moonvale-rest.data | wc -c) of assets, $$(stat -c %s $(WEB)/moonvale-sharp.data) of sharper pictures)"
 
 serve-web: web
 	/usr/bin/python3 tools/web/serve.py $(WEB) $(WEB_PORT)
 
 # The page in headless Chromium, played with taps; screenshots in build-web/shots, budgets printed.
-WEB_TEST_PACKAGES = chromium python3-websocket
-test-web: web
+WEB_TEST_PACKAGES = chromium python3-websocket python3-numpy
+# The desktop build too: the phone's picture is compared with its window's.
+test-web: web build
 	$(call install-missing,$(WEB_TEST_PACKAGES))
 	rm -rf $(WEB)/shots
 	/usr/bin/python3 tools/web/browser_test.py $(WEB) $(WEB)/shots

@@ -19,6 +19,7 @@
 #include <engine/Platform.h>
 #include <engine/Scene.h>
 #include <engine/Settings.h>
+#include <engine/Texture.h>
 #include <engine/Trace.h>
 
 #include <SDL.h>
@@ -173,6 +174,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* moonvaleScene() {
 
 // The page tells the game each time one of its background packages has arrived.
 extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleFilesArrived() { ++packagesArrived; }
+
+// The page has put the fuller pictures in place of the halved ones: the pictures taken from now
+// on are those (what is on screen keeps its own until its scene goes).
+extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleSharperPictures() { engine::TextureCache::instance().removeAll(); }
 
 // The game's own clock in seconds, which an automation script's waits count in.
 extern "C" EMSCRIPTEN_KEEPALIVE double moonvaleTime() { return engine::Director::instance().time(); }

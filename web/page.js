@@ -16,7 +16,10 @@ var Module = {
     sizeCanvas();
     updateAway();
     keepStorage();
-    loadInBackground(['moonvale-menu.js', 'moonvale-rest.js'], keepForOffline);
+    loadInBackground(['moonvale-menu.js', 'moonvale-rest.js'], function() {
+      keepForOffline();
+      if (showsMoreThanAPixelAPoint()) loadInBackground(['moonvale-sharp.js'], useSharperPictures, true);
+    });
   },
   moonvaleWaiting: function(waiting) {
     var card = document.getElementById('waiting');
@@ -137,22 +140,41 @@ window.addEventListener('resize', function() { requestAnimationFrame(sizeCanvas)
 // The game came with the splash's files alone; the others come package by package while the
 // splash plays and the player is on the menu and the board. A package is in once the game's file
 // system has nothing more to wait for; the game hears of each.
-function loadInBackground(packages, then) {
+function loadInBackground(packages, then, pictures) {
   if (!packages.length) {
-    Module.moonvaleAllLoadedAt = performance.now();
+    if (!pictures) Module.moonvaleAllLoadedAt = performance.now();
     then();
     return;
   }
   Module.monitorRunDependencies = function(left) {
     if (left) return;
     Module.monitorRunDependencies = null;
-    Module._moonvaleFilesArrived();
-    loadInBackground(packages.slice(1), then);
+    if (!pictures) Module._moonvaleFilesArrived();
+    loadInBackground(packages.slice(1), then, pictures);
   };
   var script = document.createElement('script');
   script.src = packages[0];
   script.onerror = function() { console.warn('web: ' + packages[0] + ' could not be loaded'); };
   document.body.appendChild(script);
+}
+
+// A screen that shows more than a pixel a design point (a phone's, at two or three device pixels
+// a CSS pixel) gets the fuller pictures too, after everything else: each is moved over its halved
+// copy, and the game takes the fuller ones from its next picture on.
+function showsMoreThanAPixelAPoint() { return Module.canvas.width > DESIGN_WIDTH * 1.25; }
+function useSharperPictures() {
+  var move = function(folder) {
+    FS.readdir('/assets-sharp' + folder).forEach(function(name) {
+      if (name === '.' || name === '..') return;
+      var from = '/assets-sharp' + folder + '/' + name, to = '/assets' + folder + '/' + name;
+      if (FS.isDir(FS.stat(from).mode)) { move(folder + '/' + name); return; }
+      try { FS.unlink(to); } catch (e) { /* a picture only the fuller set has */ }
+      FS.rename(from, to);
+    });
+  };
+  move('');
+  Module._moonvaleSharperPictures();
+  Module.moonvaleSharperAt = performance.now();
 }
 
 // The service worker keeps this build's files for a visit without the network. It is asked for

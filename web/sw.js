@@ -23,7 +23,10 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(event.request, {ignoreSearch: true}))
-    .then((kept) => kept || fetch(event.request)));
+  // What the page asks for beyond the list (the fuller pictures of a phone's screen) is kept too.
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(event.request, {ignoreSearch: true})
+    .then((kept) => kept || fetch(event.request).then((answer) => {
+      if (answer.ok && new URL(event.request.url).origin === self.location.origin) cache.put(event.request, answer.clone());
+      return answer;
+    }))));
 });

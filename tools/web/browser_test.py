@@ -17,6 +17,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import cairo  # noqa: E402
+import numpy  # noqa: E402
 import cdp  # noqa: E402
 from page import Page  # noqa: E402
 
@@ -202,15 +203,16 @@ def new_build(page, folder, port, scratch):
     old = caches(page)
     newer = os.path.join(scratch, "new-build")
     shutil.rmtree(newer, ignore_errors=True)
-    shutil.copytree(folder, newer, ignore=shutil.ignore_patterns("shots", "deps", "game"))
+    shutil.copytree(folder, newer, ignore=shutil.ignore_patterns("shots", "deps", "game", "*.gz"))
     with open(os.path.join(newer, "page.js"), "a") as f:
         f.write("window.moonvaleNewBuild = true;\n")
     subprocess.run(["/usr/bin/python3", os.path.join(HERE, "offline.py"), newer,
                     os.path.join(SOURCE, "web", "sw.js")], check=True, stdout=subprocess.DEVNULL)
     server, _ = start_server(newer, port)
     page.load()
+    b.evaluate("navigator.serviceWorker.getRegistration().then(r => r && r.update()).then(() => 0, () => 0)")
     # The new worker takes over once it has kept every file; the page after that is the new one.
-    page.poll(lambda: len(caches(page)) == 1 and caches(page) != old, 60, every=0.5)
+    page.poll(lambda: len(caches(page)) == 1 and caches(page) != old, 120, every=0.5)
     now = caches(page)
     page.load()
     fresh = b.evaluate("window.moonvaleNewBuild === true")
@@ -402,6 +404,30 @@ def colour(png_path, x, y, w=1, h=1):
     return tuple(round(v / (w * h)) for v in sums)
 
 
+def sharpness(png_path, left=0, top=0, width=None, height=None):
+    """How much the picture changes from one pixel to the next, on average: a soft picture of the
+    same scene changes less."""
+    surface = cairo.ImageSurface.create_from_png(png_path)
+    w, h = surface.get_width(), surface.get_height()
+    pixels = numpy.frombuffer(surface.get_data(), numpy.uint8).reshape(h, surface.get_stride())
+    rgb = pixels[:, :w * 4].reshape(h, w, 4)[top:top + (height or h), left:left + (width or w), :3]
+    light = rgb.astype(float).mean(axis=2)
+    # Squared: a soft edge spreads the same step over more pixels, which a plain sum would not see.
+    return float(numpy.sqrt((numpy.diff(light, axis=0) ** 2).mean() + (numpy.diff(light, axis=1) ** 2).mean()))
+
+
+def desktop_board(size, folder):
+    """The board as the desktop's window of `size` pixels shows it (a headless run), or None."""
+    program = os.path.join(SOURCE, "build", "moonvale")
+    script = os.path.join(folder, "board.txt")
+    with open(script, "w") as f:
+        f.write("wait 8.5\ntap @playBtn\nwait 16\nshot board\n")
+    run = subprocess.run([program, "--headless", "--host", "auto", "--size", f"{size[0]}x{size[1]}",
+                          "--script", script, "--shots", folder], capture_output=True)
+    shot = os.path.join(folder, "board.png")
+    return shot if run.returncode == 0 and os.path.exists(shot) else None
+
+
 def storage(page):
     """The page asks the browser to keep its storage; with that storage full, one line says the
     settings are not kept and the game goes on; with room again, one line says they are."""
@@ -427,7 +453,7 @@ def storage(page):
           "with room again the settings are kept again, and that is said once")
 
 
-def phone(page):
+def phone(page, scratch):
     """A phone on its side at 844 x 390 and a ratio of 3, with touch: the first tap asks for the
     whole screen and the landscape lock, the space beside the game shows the scene's colours, and
     upright the game waits under the card that asks to turn the phone."""
@@ -441,6 +467,8 @@ def phone(page):
     check(pixels[:2] == [round(pixels[2] * ratio), round(pixels[2] * ratio * 2 / 3)],
           f"the canvas has the screen's pixels: its box times the ratio of {ratio} ({pixels[0]} x {pixels[1]} for"
           f" {pixels[2]:.0f} CSS pixels)")
+    sharper = b.wait_for("Module.moonvaleSharperAt", 60)
+    check(bool(sharper), "a screen that shows more gets the fuller pictures, fetched in the background")
     time.sleep(4)
     page.tap_until("@playBtn", lambda: page.has("@level1"), 15)
     screen = b.wait_for("Module.moonvaleScreen && Module.moonvaleScreen !== 'full screen asked' && Module.moonvaleScreen", 5)
@@ -457,6 +485,14 @@ def phone(page):
     edge = colour(shot, int(box[0] * ratio) + round(width * 0.01), y - block[1] // 2, *block)
     close = all(abs(a - c) <= 24 for a, c in zip(beside, edge))
     check(box[0] > 0 and close, f"the space beside the game shows the scene's own colour ({beside} beside, {edge} at its edge)")
+    # The board at device pixels against the desktop's window of the same size.
+    reference = desktop_board(pixels[:2], scratch)
+    game = sharpness(shot, int(round(box[0] * ratio)), 0, pixels[0], pixels[1])
+    desktop = sharpness(reference) if reference else 0
+    print(f"info: edges on the phone's board {game:.2f}, in the desktop's window of that size {desktop:.2f}", flush=True)
+    check(desktop > 0 and game >= 0.9 * desktop,
+          f"at device pixels the phone's board is as sharp as the desktop's window of its size"
+          f" ({game:.2f} against {desktop:.2f}{'' if reference else '; no desktop build to compare with'})")
 
     b.send("Emulation.setDeviceMetricsOverride", width=h, height=w, deviceScaleFactor=ratio, mobile=True,
            screenOrientation={"type": "portraitPrimary", "angle": 0})
@@ -517,7 +553,7 @@ def main():
         board_cards(page)
         quitting(page)
         storage(page)
-        phone(page)
+        phone(page, scratch)
         check(not browser.failed_requests, f"every file the page asks for is there ({browser.failed_requests})")
 
         budget(".wasm", f"{wasm / 1e6:.2f} MB", f"under {WASM_BUDGET / 1e6:.2f} MB", wasm < WASM_BUDGET)

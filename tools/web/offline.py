@@ -10,6 +10,7 @@ import sys
 
 # What the page's folder holds besides the page: the test's screenshots and the build's own.
 NOT_SERVED = {"shots", "deps", "game", "sw.js"}
+ON_DEMAND = "moonvale-sharp."
 
 
 def page_files(folder):
@@ -40,8 +41,9 @@ def main():
     if "index.html" not in files:
         sys.exit(f"web: {folder} holds no index.html; make web builds the page first")
     cache = "moonvale-" + content_hash(folder, files)
-    # The page is asked for by its folder's address as often as by its name.
-    listed = ["./"] + files
+    # The page is asked for by its folder's address as often as by its name. The fuller pictures
+    # are only for a screen that shows more: kept when the page asks for them, not before.
+    listed = ["./"] + [name for name in files if not name.startswith(ON_DEMAND)]
     with open(template) as f:
         text = f.read()
     text = text.replace("'@CACHE@'", json.dumps(cache)).replace("@FILES@", json.dumps(listed))

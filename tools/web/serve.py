@@ -19,7 +19,10 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     # sent to a browser that takes it, as a web server would.
     def send_head(self):
         path = self.translate_path(self.path)
-        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+        # A copy older than its file is left alone: the file changed after the build made it.
+        zipped = path + ".gz"
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(zipped) and \
+                os.path.getmtime(zipped) >= os.path.getmtime(path):
             since = self.headers.get("If-Modified-Since")
             if since:
                 try:
