@@ -9,20 +9,27 @@ mergeInto(LibraryManager.library, {
   // each the average of a small block a little way in (some scenes draw a thin frame line along
   // the edge), a fifth of the way down (below the host's banner strip), half way and near the
   // bottom.
+  // A read waits for the frame to be drawn, so there is one strip a side, and none at all while
+  // the game fills the whole window.
   moonvale_show_backdrop_beside: function() {
+    var box = Module.canvas.getBoundingClientRect();
+    if (box.width >= window.innerWidth - 1 && box.height >= window.innerHeight - 1) return;
     var gl = GLctx;
     var w = gl.drawingBufferWidth;
     var h = gl.drawingBufferHeight;
     var bw = Math.max(1, Math.round(w * 0.02)), bh = Math.max(1, Math.round(h * 0.04));
-    var block = new Uint8Array(bw * bh * 4);
-    var average = function(x, share) {
-      gl.readPixels(x, Math.max(0, Math.floor(h * (1 - share)) - (bh >> 1)), bw, bh, gl.RGBA, gl.UNSIGNED_BYTE, block);
-      var sum = [0, 0, 0];
-      for (var i = 0; i < block.length; i += 4) { sum[0] += block[i]; sum[1] += block[i + 1]; sum[2] += block[i + 2]; }
-      var n = block.length / 4;
-      return 'rgb(' + Math.round(sum[0] / n) + ',' + Math.round(sum[1] / n) + ',' + Math.round(sum[2] / n) + ')';
+    var strip = new Uint8Array(bw * h * 4);
+    var side = function(x) {
+      gl.readPixels(x, 0, bw, h, gl.RGBA, gl.UNSIGNED_BYTE, strip);
+      return [0.2, 0.5, 0.9].map(function(share) {
+        // Rows count from the bottom in GL.
+        var from = Math.max(0, Math.floor(h * (1 - share)) - (bh >> 1)), to = Math.min(h, from + bh);
+        var sum = [0, 0, 0];
+        for (var i = from * bw * 4; i < to * bw * 4; i += 4) { sum[0] += strip[i]; sum[1] += strip[i + 1]; sum[2] += strip[i + 2]; }
+        var n = (to - from) * bw;
+        return 'rgb(' + Math.round(sum[0] / n) + ',' + Math.round(sum[1] / n) + ',' + Math.round(sum[2] / n) + ')';
+      }).join(', ');
     };
-    var side = function(x) { return [0.2, 0.5, 0.9].map(function(share) { return average(x, share); }).join(', '); };
     var style = document.body.style;
     style.setProperty('--backdrop-left', side(Math.round(w * 0.01)));
     style.setProperty('--backdrop-right', side(w - Math.round(w * 0.01) - bw));

@@ -50,10 +50,10 @@ extern "C" void moonvale_keep_settings();
 
 // The screen beside (or above) the 3:2 game shows the colours at the game's own edges, so a
 // phone's wider screen looks like more of the scene rather than black bars. Read back just after
-// a frame is drawn (the picture is still there until the browser shows it), twice a second.
+// a frame is drawn (the picture is still there until the browser shows it), once a second.
 void showBackdropBeside() {
     static int frames = 0;
-    if (frames++ % 15 == 0) moonvale_show_backdrop_beside();
+    if (frames++ % 30 == 0) moonvale_show_backdrop_beside();
 }
 
 // How many of the page's background packages have arrived: the menu's and the board's files

@@ -3,6 +3,17 @@
 'use strict';
 
 var statusLine = document.getElementById('status');
+
+// The game's canvas shows nothing behind it and its 2D drawing uses no depth or stencil buffer:
+// without them the browser has no alpha to blend the canvas with and no buffers to clear every
+// frame, which holds the frame rate where the graphics are drawn in software (SDL asks for all
+// three, as a phone's GL context would have them).
+(function() {
+  var canvas = document.getElementById('canvas'), plain = canvas.getContext;
+  canvas.getContext = function(type, attributes) {
+    return plain.call(this, type, Object.assign({}, attributes, {alpha: false, depth: false, stencil: false, antialias: false}));
+  };
+})();
 var Module = {
   canvas: document.getElementById('canvas'),
   print: function(text) { console.log(text); },
