@@ -92,8 +92,8 @@ void onePass() {
             if (Module.framesDrawn === undefined) Module.firstFrameAt = performance.now();
             Module.framesDrawn = (Module.framesDrawn || 0) + 1;
         });
+        showBackdropBeside();
     }
-    if (engine::Director::instance().time() != before) showBackdropBeside();
     // The host's replies run between frames, as the host's own thread would run them.
     pageHost->runPosted();
     if (!going) quitPage();
@@ -106,7 +106,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void moonvaleStart() {
     automation::prepareEngine(kAssets, kStored);
     engine::Files::instance().setWritablePath(kScratch);
     // Each store is copied to the browser's storage at once, so a reload finds it.
-    // One copy at a time: a store made meanwhile is copied right after it.
     engine::Settings::instance().setStoredHook([] { moonvale_keep_settings(); });
 
     host::DesktopHostOptions options;

@@ -52,7 +52,7 @@ function stopListening() {
 function startSound() {
   var audio = audioContext();
   if (!audio) return;  // the game has not opened its sound yet: the next tap tries again
-  if (document.hidden || Module.moonvaleEnded) return;
+  if (away || document.hidden || Module.moonvaleEnded) return;  // its sound comes back with it
   if (audio.state !== 'suspended') { stopListening(); return; }
   audio.resume().then(function() { if (audio.state === 'running') stopListening(); }, function() {});
 }

@@ -124,15 +124,21 @@ def turn_card():
     return pic.png_bytes()
 
 
-def goodbye_card():
-    """After "yes" in the exit dialog: the game has stopped; the button below plays it again."""
-    w, h = 340, 300
+def lulu_card(size, lulu_at, title, colour, line):
+    """Lulu over a title and a line of words, on a card `size` points: `lulu_at` is her centre's
+    height and her size, `title` and `line` each their words, height and font size."""
+    w, h = size
     pic = card_picture(w, h)
     ctx = pic.ctx
-    lulu(ctx, w / 2, 100, 150)
-    D.outlined_text(ctx, "See you soon!", w / 2, 200, 30, P.PINK, outline=2.4)
-    W.text_lines(ctx, ["Thank you for playing"], w / 2, 224, 18)
+    lulu(ctx, w / 2, *lulu_at)
+    D.outlined_text(ctx, title[0], w / 2, title[1], title[2], colour, outline=2.4)
+    W.text_lines(ctx, [line[0]], w / 2, line[1], line[2])
     return pic.png_bytes()
+
+
+def goodbye_card():
+    """After "yes" in the exit dialog: the game has stopped; the button below plays it again."""
+    return lulu_card((340, 300), (100, 150), ("See you soon!", 200, 30), P.PINK, ("Thank you for playing", 224, 18))
 
 
 def play_again_button():
@@ -142,13 +148,8 @@ def play_again_button():
 
 def waiting_card():
     """An activity whose pictures are still coming: Lulu waits with the player."""
-    w, h = 340, 260
-    pic = card_picture(w, h)
-    ctx = pic.ctx
-    lulu(ctx, w / 2, 96, 140)
-    D.outlined_text(ctx, "Almost there...", w / 2, 190, 28, P.LAVENDER, outline=2.4)
-    W.text_lines(ctx, ["getting everything ready"], w / 2, 212, 17)
-    return pic.png_bytes()
+    return lulu_card((340, 260), (96, 140), ("Almost there...", 190, 28), P.LAVENDER,
+                     ("getting everything ready", 212, 17))
 
 
 def manifest():
