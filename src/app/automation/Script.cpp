@@ -184,7 +184,8 @@ std::optional<ScriptError> parseLine(int line, std::string_view text, Command& c
         if (shape >= 2 && a[shape - 2] == "over") {
             double seconds = 0;
             if (!parseSeconds(a[shape - 1], seconds)) {
-                p.fail("over needs a number of seconds from 0 to " + secondsBound() + ", not \"" + a[shape - 1] + "\"");
+                p.fail("over needs a number of seconds from 0 to " + secondsBound() + ", not \"" +
+                       a[shape - 1] + "\"");
                 break;
             }
             c.duration = seconds;

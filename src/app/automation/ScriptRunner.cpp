@@ -103,7 +103,8 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
         if (!to) return fail();
         std::vector<engine::Vec2> moves;
         moves.reserve(static_cast<std::size_t>(c.count));
-        for (int i = 1; i <= c.count; ++i) moves.push_back(*from + (*to - *from) * (static_cast<float>(i) / c.count));
+        for (int i = 1; i <= c.count; ++i)
+            moves.push_back(*from + (*to - *from) * (static_cast<float>(i) / c.count));
         stroke(*from, moves, *to, c.duration);
         break;
     }
