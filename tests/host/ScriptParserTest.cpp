@@ -18,6 +18,7 @@ struct GoodLine {
     std::string name;
     std::optional<std::string> bundleId;
     std::string text2;
+    std::optional<double> duration = std::nullopt;
 };
 
 class EveryCommand : public testing::TestWithParam<GoodLine> {};
@@ -42,6 +43,7 @@ TEST_P(EveryCommand, ParsesIntoItsFields) {
     EXPECT_EQ(c.name, want.name);
     EXPECT_EQ(c.bundleId, want.bundleId);
     EXPECT_EQ(c.text, want.text2);
+    EXPECT_EQ(c.duration, want.duration);
 }
 
 using V = engine::Vec2;
@@ -67,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"drag @a @b 3", CommandKind::Drag, "a", none, "b", 3, 0, "", none, ""},
         GoodLine{"rub @nailBrush @NailPolish0 260", CommandKind::Rub, "nailBrush", none,
                  "NailPolish0", 260, 0, "", none, ""},
+        // A time for the moves, after whatever form the line has without it.
+        GoodLine{"drag @a @b over 1.5", CommandKind::Drag, "a", none, "b", 10, 0, "", none, "", 1.5},
+        GoodLine{"drag @a @b 12 over 0.25 # slow", CommandKind::Drag, "a", none, "b", 12, 0, "", none, "",
+                 0.25},
+        GoodLine{"rub @a @b 250 over 0", CommandKind::Rub, "a", none, "b", 250, 0, "", none, "", 0.0},
+        GoodLine{"rub @a @over 8 over 259200", CommandKind::Rub, "a", none, "over", 8, 0, "", none, "",
+                 259200.0},
         GoodLine{"back", CommandKind::Back, none, none, none, 0, 0, "", none, ""},
         GoodLine{"shot splash-early_2.v1", CommandKind::Shot, none, none, none, 0, 0,
                  "splash-early_2.v1", none, ""},
@@ -141,8 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"drag 1 2 3 4", 1, "drag needs @from @to"},
                     BadScript{"drag @a @b 0", 1, "steps must be a whole number"},
                     BadScript{"drag @a @b 2.5", 1, "steps must be a whole number"},
-                    BadScript{"rub @a @b", 1, "rub needs @from @over N"},
+                    BadScript{"rub @a @b", 1, "rub needs @from @box N"},
                     BadScript{"rub @a @b lots", 1, "whole number"},
+                    BadScript{"rub @a @b over 1", 1, "rub needs @from @box N"},
+                    BadScript{"rub @a @b 9 over", 1, "over needs a number of seconds from 0 to 259200"},
+                    BadScript{"drag @a @b over -1", 1, "over needs a number of seconds from 0 to 259200"},
+                    BadScript{"drag @a @b over soon", 1, "\"soon\""},
+                    BadScript{"drag @a @b 3 over 1 2", 1, "drag needs @from @to [steps] [over S]"},
+                    BadScript{"drag @a @b over 1 over 2", 1, "drag needs @from @to"},
+                    BadScript{"drag @a @b 3 during 1", 1, "drag needs @from @to"},
+                    BadScript{"tap @a over 1", 1, "bad number \"over\""},
                     BadScript{"back now", 1, "back takes nothing"},
                     BadScript{"shot", 1, "shot needs one name"},
                     BadScript{"shot ../../etc/passwd", 1, "shot needs one name"},

@@ -34,11 +34,22 @@ void FrameDriver::stepOne() {
     if (hooks_.frameDrawn) hooks_.frameDrawn();
 }
 
-bool FrameDriver::wait(double seconds) {
+std::uint64_t FrameDriver::takeFrames(double seconds) {
     const double interval = engine::Director::instance().getAnimationInterval();
     const double total = seconds + carry_;
-    auto frames = static_cast<std::uint64_t>(std::floor(total / interval + kFrameSlack));
+    const auto frames = static_cast<std::uint64_t>(std::floor(total / interval + kFrameSlack));
     carry_ = std::max(0.0, total - static_cast<double>(frames) * interval);
+    return frames;
+}
+
+bool FrameDriver::step() {
+    if (over()) return false;
+    stepOne();
+    return !over();
+}
+
+bool FrameDriver::wait(double seconds) {
+    auto frames = takeFrames(seconds);
     while (frames-- > 0 && !over()) stepOne();
     return !over();
 }

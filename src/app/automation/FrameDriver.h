@@ -30,6 +30,11 @@ public:
     /// Steps the whole frames that fit in `seconds` (a remainder carries into the next wait).
     /// Returns false once the run is over.
     bool wait(double seconds);
+    /// How many frames `seconds` of game time hold, counted as `wait` counts them (the remainder
+    /// carried in is used, this one's carried on), without stepping them.
+    std::uint64_t takeFrames(double seconds);
+    /// Steps one frame. Returns false once the run is over (nothing is stepped then).
+    bool step();
     /// Steps frames until the time limit; nothing without one.
     void runToLimit();
     /// The time limit is reached or the game has ended itself.

@@ -174,15 +174,31 @@ std::optional<ScriptError> parseLine(int line, std::string_view text, Command& c
     case CommandKind::Drag:
     case CommandKind::Rub: {
         const bool drag = c.kind == CommandKind::Drag;
-        const char* usage = drag ? "drag needs @from @to [steps]" : "rub needs @from @over N";
-        if (n < 2 || n > 3 || (!drag && n != 3) || a[0].front() != '@' || a[1].front() != '@') {
+        const char* usage = drag ? "drag needs @from @to [steps] [over S]" : "rub needs @from @box N [over S]";
+        // "over S" closes the line; what stands before it is the drag or rub without a time.
+        std::size_t shape = n;
+        if (shape >= 1 && a[shape - 1] == "over") {
+            p.fail("over needs a number of seconds from 0 to " + secondsBound());
+            break;
+        }
+        if (shape >= 2 && a[shape - 2] == "over") {
+            double seconds = 0;
+            if (!parseSeconds(a[shape - 1], seconds)) {
+                p.fail("over needs a number of seconds from 0 to " + secondsBound() + ", not \"" +
+                       a[shape - 1] + "\"");
+                break;
+            }
+            c.duration = seconds;
+            shape -= 2;
+        }
+        if (shape < 2 || shape > 3 || (!drag && shape != 3) || a[0].front() != '@' || a[1].front() != '@') {
             p.fail(usage);
             break;
         }
         p.path(a[0], c.at.path);
         p.path(a[1], c.to.path);
         c.count = kDefaultDragSteps;
-        if (n == 3) p.count(a[2], drag ? "steps" : "the number of moves", c.count);
+        if (shape == 3) p.count(a[2], drag ? "steps" : "the number of moves", c.count);
         break;
     }
     case CommandKind::Back:

@@ -4,11 +4,16 @@
 //   wait 2.5               tap 480 320            tap @level1            tap @frame/save 10 4
 //   down @item0            move 300 200           up @Dummyitem
 //   drag @item0 @Dummyitem 12                     rub @nailBrush @NailPolish0 260
+//   drag @item0 @Dummyitem 12 over 0.6            rub @nailBrush @NailPolish0 260 over 1.2
 //   back                   shot splash-early      dump @loading/LoadingBar_0
 //   reply returnFromUnity 10                      reply-raw {"calling_method_name":7}
 //
 // Blank lines and lines starting with # are skipped; # also starts a comment after a command
 // (except in reply-raw, whose text is taken as it is).
+//
+// A drag or rub is sent between two frames unless `over S` says how long the finger takes: its
+// moves are then spread evenly over the frames of S seconds, the last one and the touch's end at
+// S, and the clock moves on by S as `wait S` would move it.
 #include <engine/Geometry.h>
 
 #include <optional>
@@ -34,6 +39,7 @@ struct Command {
     Target at;                   // tap, down, move, up; drag/rub: from
     Target to;                   // drag, rub: to
     int count = 0;               // drag: steps; rub: moves
+    std::optional<double> duration;  // drag, rub: the seconds of "over S"; none: within a frame
     std::string name;            // shot: file name; reply: message name
     std::optional<std::string> bundleId;  // reply
     std::string text;            // reply-raw; dump: the path as written (with @)

@@ -101,10 +101,11 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
         if (!from) return fail();
         auto to = locate(c.to, problem);
         if (!to) return fail();
-        director().touchBegan(*from);
+        std::vector<engine::Vec2> moves;
+        moves.reserve(static_cast<std::size_t>(c.count));
         for (int i = 1; i <= c.count; ++i)
-            director().touchMoved(*from + (*to - *from) * (static_cast<float>(i) / c.count));
-        director().touchEnded(*to);
+            moves.push_back(*from + (*to - *from) * (static_cast<float>(i) / c.count));
+        stroke(*from, moves, *to, c.duration);
         break;
     }
     case CommandKind::Rub: {
@@ -113,9 +114,7 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
         engine::Node* over = nodeAt(c.to.path.value_or(""), problem);
         if (!over) return fail();
         const auto path = rubPath(worldBox(over), c.count);
-        director().touchBegan(*from);
-        for (engine::Vec2 p : path) director().touchMoved(p);
-        director().touchEnded(path.empty() ? *from : path.back());
+        stroke(*from, path, path.empty() ? *from : path.back(), c.duration);
         break;
     }
     case CommandKind::Back:
@@ -141,6 +140,24 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
     }
     }
     return std::nullopt;
+}
+
+void ScriptRunner::stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves, engine::Vec2 end,
+                          std::optional<double> duration) {
+    director().touchBegan(from);
+    const std::uint64_t frames = duration ? driver_.takeFrames(*duration) : 0;
+    const std::uint64_t total = moves.size();
+    std::size_t sent = 0;
+    // Frame 0 is the one the finger comes down in; by frame f the first total * f / frames moves
+    // are made, so they come evenly, the last in the final frame.
+    for (std::uint64_t frame = 0;; ++frame) {
+        const std::uint64_t due = frame >= frames ? total : total * frame / frames;
+        while (sent < due) director().touchMoved(moves[sent++]);
+        if (frame >= frames) break;
+        // A run that ends meanwhile ends with the finger down, as the game saw it last.
+        if (!driver_.step()) return;
+    }
+    director().touchEnded(end);
 }
 
 void ScriptRunner::shot(const std::string& name) {

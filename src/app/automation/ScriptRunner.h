@@ -24,6 +24,10 @@ public:
 
 private:
     std::optional<ScriptError> execute(const Command& c);
+    /// A finger down at `from`, through `moves`, up at `end`: between two frames without a
+    /// duration, else the moves spread over the frames of that many seconds.
+    void stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves, engine::Vec2 end,
+                std::optional<double> duration);
     /// The world point a target stands for, or nothing (with `problem` set).
     std::optional<engine::Vec2> locate(const Target& target, std::string& problem) const;
     engine::Node* nodeAt(const std::string& path, std::string& problem) const;
