@@ -5,7 +5,7 @@
 // renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 #include "games/dancestage/GamePlaySceneStage.h"
 
 #include <engine/Director.h>

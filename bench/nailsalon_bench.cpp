@@ -5,7 +5,7 @@
 // SDL floor drawing the same triangles in the same run. Headless accelerated renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 
 #include <engine/Director.h>

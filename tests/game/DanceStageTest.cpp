@@ -5,7 +5,7 @@
 #include "FrameFixture.h"
 #include "Harness.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 #include "frontend/LevelUp.h"
 #include "games/dancestage/GamePlaySceneStage.h"
 

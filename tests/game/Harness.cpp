@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "app/AppDelegate.h"
+#include "program/AppDelegate.h"
 #include "app/AssetFolders.h"
 #include "framework/SceneRegistry.h"
 #include "platform/PngHeader.h"

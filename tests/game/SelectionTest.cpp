@@ -5,7 +5,7 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 #include "frontend/GamePlaySceneSelection.h"
 
 #include <engine/Director.h>
