@@ -5,8 +5,6 @@
 
 #include <engine/Sprite.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr const char* kStyleSound = "sounds/nail-style.mp3";
@@ -77,6 +75,6 @@ void GamePlaySceneNailSalon::itemLanded(const minigame::ItemFlight& flight) {
     flight.target->setVisible(true);
     playEffect(kLandingSound);
     flight.flying->removeFromParent(true);
-    playEffect(kApplyVoices + std::to_string(std::rand() % kApplyVoiceCount) + ".mp3");
+    playEffect(randomLine(kApplyVoices, kApplyVoiceCount));
     for (int i = 0; i < kNails; ++i) nails_[i]->setTexture(nailPicture(nailStyle, i, fingerColour[i]));
 }
