@@ -254,6 +254,21 @@ TEST_F(NailSalonStyle, TheNailsTakeTheStyleEvenWhenAnotherCategoryOpenedDuringTh
     EXPECT_TRUE(everyNailPictureIs(5, {3, 3, 3, 3, 3}));
 }
 
+// Leaving while a style is still on its way: it never lands, so its sounds and voice line do not
+// play over the dinner date.
+TEST_F(NailSalonStyle, AStyleStillFlyingWhenTheSalonIsLeftNeverLands) {
+    Salon& s = enterReady();
+    openCategory(Salon::NailStyle);
+    tapOn(s.thumbnail(Salon::NailStyle, 0, 1));
+    frames(9);  // 0.3 s of its 0.7 s
+    forgetStory();
+    tapOn(s.nextButton());
+    advance(1.5);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneEating");
+    EXPECT_EQ(heard("sounds/DressUpselection.mp3"), 0);
+    for (const std::string& effect : effects()) EXPECT_EQ(effect.find("NailApply"), std::string::npos) << effect;
+}
+
 // ----- painting -----
 
 using NailSalonPainting = NailSalon;
