@@ -8,7 +8,9 @@
 #include <engine/Sprite.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,8 +22,6 @@ constexpr const char* kBraceletSound = "sounds/braslet.mp3";
 constexpr int kPaintSteps = 240;
 // The rubbing sound comes back every this many rub steps.
 constexpr int kRubSoundEvery = 40;
-
-void showNode(engine::Node* node, bool shown) { node->setVisible(shown); }
 
 }  // namespace
 
@@ -40,53 +40,45 @@ void GamePlaySceneNailSalon::setUpPainting() {
 
 void GamePlaySceneNailSalon::setUpCarriedThings() {
     using minigame::CarriedThing;
+    // Whatever the finger lets go of short of its place is put away: it is picked anew.
+    auto carried = [](engine::Sprite* image, std::vector<engine::Node*> places, std::function<void(bool)> hint,
+                      std::function<void(int)> dropped = {}) {
+        CarriedThing::Def def;
+        def.thing = image;
+        def.places = std::move(places);
+        def.letGo = CarriedThing::LetGo::Away;
+        def.hint = std::move(hint);
+        def.dropped = std::move(dropped);
+        return def;
+    };
     auto placed = [this](engine::Sprite* place, int category) {
         place->setTexture(folderOf(category) + std::to_string(selectedItem_ + 1) + ".png");
         place->setVisible(true);
     };
 
-    CarriedThing::Def brush;
-    brush.thing = brushImage_;
-    brush.letGo = CarriedThing::LetGo::Away;
     // Only the nails still to be finished show where to rub.
-    brush.hint = [this](bool shown) {
+    brush_.setUp(carried(brushImage_, {}, [this](bool shown) {
         for (int i = 0; i < kNails; ++i)
             if (!shown || !nailDone_[i]) nailHints_[i]->setVisible(shown);
-    };
-    brush_.setUp(std::move(brush));
-
-    CarriedThing::Def sticker;
-    sticker.thing = stickerImage_;
-    sticker.places = {stickerPlace_};
-    sticker.letGo = CarriedThing::LetGo::Away;
-    sticker.hint = [this](bool shown) { showNode(stickerHint_, shown); };
-    sticker.dropped = [this, placed](int) {
-        playEffect(kStickerSound);
-        placed(stickerPlace_, Sticker);
-    };
-    sticker_.setUp(std::move(sticker));
-
-    CarriedThing::Def ring;
-    ring.thing = ringImage_;
-    ring.places.assign(ringPlaces_.begin(), ringPlaces_.end());
-    ring.letGo = CarriedThing::LetGo::Away;
-    ring.hint = [this](bool shown) { showRingHints(shown); };
-    ring.dropped = [this, placed](int j) {
-        playEffect(kRingSound);
-        placed(ringPlaces_[j], Ring);
-    };
-    ring_.setUp(std::move(ring));
-
-    CarriedThing::Def bracelet;
-    bracelet.thing = braceletImage_;
-    bracelet.places = {braceletPlace_};
-    bracelet.letGo = CarriedThing::LetGo::Away;
-    bracelet.hint = [this](bool shown) { showNode(braceletHint_, shown); };
-    bracelet.dropped = [this, placed](int) {
-        placed(braceletPlace_, Bracelet);
-        playEffect(kBraceletSound);
-    };
-    bracelet_.setUp(std::move(bracelet));
+    }));
+    sticker_.setUp(carried(
+        stickerImage_, {stickerPlace_}, [this](bool shown) { stickerHint_->setVisible(shown); },
+        [this, placed](int) {
+            playEffect(kStickerSound);
+            placed(stickerPlace_, Sticker);
+        }));
+    ring_.setUp(carried(
+        ringImage_, {ringPlaces_.begin(), ringPlaces_.end()}, [this](bool shown) { showRingHints(shown); },
+        [this, placed](int j) {
+            playEffect(kRingSound);
+            placed(ringPlaces_[j], Ring);
+        }));
+    bracelet_.setUp(carried(
+        braceletImage_, {braceletPlace_}, [this](bool shown) { braceletHint_->setVisible(shown); },
+        [this, placed](int) {
+            placed(braceletPlace_, Bracelet);
+            playEffect(kBraceletSound);
+        }));
 }
 
 // Rubbing on over a finished nail silences the rubbing each time.
