@@ -1,9 +1,9 @@
 // Drags and rubs as the runner plays them: when each touch phase reaches the game, counted in
 // frames of virtual time, and where it lands. Touches are caught by the director's input hook, in
 // front of any scene, so only the runner and the frame driver are under test.
-#include "app/automation/FrameDriver.h"
-#include "app/automation/Script.h"
-#include "app/automation/ScriptRunner.h"
+#include "program/automation/FrameDriver.h"
+#include "program/automation/Script.h"
+#include "program/automation/ScriptRunner.h"
 
 #include <engine/Director.h>
 #include <engine/Node.h>
