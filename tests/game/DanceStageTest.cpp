@@ -15,6 +15,7 @@
 #include <engine/Settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gametest {
 namespace {
@@ -70,6 +71,38 @@ protected:
     engine::Node* slotPicture(int slot) const { return engine::layout::lookup(scene->slot(slot), "sprite"); }
     engine::Node* categoryButton(int c) const {
         return engine::layout::lookup(scene->decorationPanel(), "btn_" + std::to_string(c));
+    }
+    /// How one node under her stands.
+    struct Bone {
+        std::string name;
+        engine::Vec2 position;
+        float scaleX, scaleY, rotation;
+    };
+    static void bonesUnder(const engine::Node* node, std::vector<Bone>& out) {
+        for (const engine::Node* child : node->getChildren()) {
+            out.push_back({child->getName(), child->getPosition(), child->getScaleX(), child->getScaleY(),
+                           child->getRotation()});
+            bonesUnder(child, out);
+        }
+    }
+    static std::vector<Bone> bonesOf(const engine::Node* girl) {
+        std::vector<Bone> bones;
+        bonesUnder(girl, bones);
+        return bones;
+    }
+    /// The first bone that stands away from where `rest` has it, "" when none does. Her breath
+    /// lifts her body and sways her hair a little; a move turns, lifts and mirrors by far more.
+    static std::string boneAwayFrom(const std::vector<Bone>& now, const std::vector<Bone>& rest) {
+        if (now.size() != rest.size()) return "(another tree)";
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Bone& a = now[i];
+            const Bone& b = rest[i];
+            const bool away = std::abs(a.position.x - b.position.x) > 0.5f ||
+                              std::abs(a.position.y - b.position.y) > 0.5f || std::abs(a.scaleX - b.scaleX) > 0.02f ||
+                              std::abs(a.scaleY - b.scaleY) > 0.02f || std::abs(a.rotation - b.rotation) > 1.5f;
+            if (away) return a.name;
+        }
+        return "";
     }
     /// The dance moves the girl started, in order, as "dance_<m>".
     std::vector<std::string> movesDanced(double seconds) {
@@ -441,6 +474,41 @@ TEST_F(DanceStageDance, ReplayStopsTheDanceAtOnceAndANewStartRunsOneLoop) {
     // The old pass would have started its second move some 2.7 s after replay: nothing does.
     EXPECT_EQ(movesDanced(4.6), std::vector<std::string>{});
     EXPECT_EQ(movesDanced(10.0), (std::vector<std::string>{"dance_1", "dance_2"}));
+}
+
+// Her idle loop keys only her breath, so replay in the middle of a move brings her back itself:
+// otherwise the move's lifted arms, its turn or its mirror stay with her for the rest of the scene.
+TEST_F(DanceStageDance, ReplayInTheMiddleOfAMoveBringsBackHerIdlePose) {
+    struct Moment {
+        const char* what;
+        int move;
+        double into;  // seconds into the move's second pass, when replay has long grown
+    };
+    const Moment moments[] = {
+        {"the twirl, half turned", 1, 0.15},
+        {"the twirl, mirrored", 1, 0.3},
+        {"both hands up", 1, 1.5},
+        {"the wave", 0, 1.5},
+        {"a clap over the head", 2, 1.0},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        GamePlaySceneStage& s = enter();
+        const std::vector<Bone> built = bonesOf(s.girl());
+        ASSERT_FALSE(built.empty());
+        arrive();
+        decorateAll();
+        toDancePanel();
+        choose({m.move});
+        startDance();
+        advance(5.0 + m.into - 0.01);
+        ASSERT_EQ(s.girlDanceTimeline()->currentAnimation(), "dance_" + std::to_string(m.move));
+        ASSERT_NE(boneAwayFrom(bonesOf(s.girl()), built), "") << "she is in the middle of the move";
+        tapOn(s.replayButton());
+        ASSERT_EQ(s.girlDanceTimeline()->currentAnimation(), "breathing");
+        advance(1.0);
+        EXPECT_EQ(boneAwayFrom(bonesOf(s.girl()), built), "");
+    }
 }
 
 TEST_F(DanceStageDance, TheResultButtonIsArmedAtEachPassWhileReplayIsSmall) {

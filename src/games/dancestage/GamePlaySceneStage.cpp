@@ -90,6 +90,7 @@ void GamePlaySceneStage::loadArrival() {
 
 void GamePlaySceneStage::loadGirl() {
     girl_ = engine::layout::find(root_, "charcter");
+    girlRest_.take(girl_);
     // Two timelines of one file: the dance moves on some bones while the walk carries her in.
     girlDance_ = minigame::runTimeline(girl_, kGirlLayout);
     girlWalk_ = minigame::runTimeline(girl_, kGirlLayout);

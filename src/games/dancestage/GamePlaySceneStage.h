@@ -11,6 +11,7 @@
 // (docs/dancestage-assets.md): the code only plays their animations.
 #include "framework/Factory.h"
 #include "framework/minigame/MiniGameScene.h"
+#include "games/dancestage/RestPose.h"
 
 #include <engine/Ref.h>
 
@@ -158,6 +159,7 @@ private:
     engine::Node* girl_ = nullptr;
     engine::Timeline* girlDance_ = nullptr;
     engine::Timeline* girlWalk_ = nullptr;
+    RestPose girlRest_;
     engine::Node* resultBg_ = nullptr;
     engine::Timeline* resultTimeline_ = nullptr;
     engine::Node* resultDone_ = nullptr;

@@ -137,6 +137,8 @@ void GamePlaySceneStage::replayTapped() {
     camera_->setScale(0);
     stopbackGroundMusic();
     playbackGroundMusic(kBoardMusic);
+    // Her idle loop keys only her breath: the bones of a move cut short would stay as it left them.
+    girlRest_.bringBack();
     girlDance_->play("breathing", true);
     dancePanelTimeline_->play("inComing", false);
     heartEx_->restart();
