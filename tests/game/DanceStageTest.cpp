@@ -172,6 +172,25 @@ protected:
         tapOn(scene->thumbButton(2));
     }
 
+    /// From the start to the game end with the popup's buttons in.
+    void toGameEnd() {
+        readyToDance({1});
+        startDance();
+        revealResult();
+        advance(7.0 + 10.0);
+        ASSERT_TRUE(scene->gameEnded);
+    }
+    /// The popup's capture, its picture in the frame, and the frame's buttons answering.
+    void photoOfTheEnd() {
+        tapOn(scene->camera());
+        finishCapture(true);
+        advance(3.5);
+    }
+    engine::Node* popupNode(const std::string& name) const {
+        return engine::layout::lookup(scene->popup()->getChildren().front(), name);
+    }
+    std::vector<std::string> switches() const { return storyOf({"scene"}); }
+
     GamePlaySceneStage* scene = nullptr;
 };
 
@@ -618,6 +637,71 @@ TEST_F(DanceStageFinale, TheGameEndHandsTheCameraToThePopupAndItsPhotoLeadsToThe
     frames(kFadeFrames + 1);
     EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
     EXPECT_TRUE(playedTune("sounds/bg.mp3"));
+}
+
+// The popup is out of the picture while its photo is up: where its buttons sit, nothing answers
+// but the photo frame, and the photo then still leads to the board.
+TEST_F(DanceStageFinale, WhileThePhotoOfTheEndIsUpTheHiddenPopupAnswersNothing) {
+    toGameEnd();
+    GamePlaySceneStage& s = *scene;
+    photoOfTheEnd();
+    forgetStory();
+    for (const char* button : {"home", "replay"}) {
+        SCOPED_TRACE(button);
+        tapOn(popupNode(button));
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+        EXPECT_EQ(runningLayer(), &s);
+    }
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), -1);
+
+    tapOn(s.snapshot().saveButton());
+    EXPECT_EQ(timesSent("savePhoto"), 1);
+    advance(1.1);
+    frames(kFadeFrames + 1);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+}
+
+// In the second between save or close and the board nothing else starts: not the hidden popup's
+// replay or home, not another photo, not the stage's own controls under the popup.
+TEST_F(DanceStageFinale, OnceThePhotoLeadsOnNothingElseAnswersAndTheBoardComesOnce) {
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "close");
+        toGameEnd();
+        GamePlaySceneStage& s = *scene;
+        photoOfTheEnd();
+        tapOn(save ? s.snapshot().saveButton() : s.snapshot().closeButton());
+        advance(0.5);
+        forgetStory();
+        for (const engine::Node* node : {popupNode("replay"), popupNode("home"), s.camera(), s.replayButton()}) {
+            tapOn(node);
+            EXPECT_FALSE(engine::Director::instance().isInTransition());
+        }
+        EXPECT_TRUE(effects().empty()) << "no button, no camera";
+        EXPECT_FALSE(s.danceStopped);
+        advance(0.6);
+        frames(kFadeFrames + 1);
+        EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+        EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneSelection"});
+    }
+}
+
+// A switch once begun is not begun again: should the popup lead away while the photo's leave is
+// still to come, that leave stays put.
+TEST_F(DanceStageFinale, ThePhotosLeaveStaysPutOnceThePopupHasLedAway) {
+    toGameEnd();
+    GamePlaySceneStage& s = *scene;
+    photoOfTheEnd();
+    tapOn(s.snapshot().saveButton());
+    // Shown again and answering, which nothing in the stage does: only the leave is under test.
+    s.popup()->getChildren().front()->setVisible(true);
+    advance(0.7);  // the leave comes due during the fade to the new stage
+    forgetStory();
+    tapOn(popupNode("replay"));
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    frames(kFadeFrames + 1);
+    EXPECT_NE(dynamic_cast<GamePlaySceneStage*>(runningLayer()), nullptr) << runningSceneName();
+    EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneStage"});
 }
 
 TEST_F(DanceStageFinale, AFailedCaptureAtTheEndBringsThePopupBack) {
