@@ -704,6 +704,44 @@ TEST_F(DanceStageFinale, ThePhotosLeaveStaysPutOnceThePopupHasLedAway) {
     EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneStage"});
 }
 
+// A photo taken during the result is still up when the game end begins: it goes first, as its
+// close would take it, so its frame never lies over the popup and its X is not read as the popup's.
+TEST_F(DanceStageFinale, APhotoLeftOpenClosesWhenTheGameEndBegins) {
+    readyToDance({1});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    revealResult();  // the game end comes 7 s after the last thumb
+    tapOn(s.camera());
+    finishCapture(true);
+    advance(3.5);
+    ASSERT_EQ(s.snapshot().timeline()->currentAnimation(), "snap");
+    ASSERT_FALSE(s.replayButton()->isVisible()) << "hidden for the picture";
+    const engine::Rect cross = automation::worldBox(s.snapshot().closeButton());
+    advance(3.6);
+    ASSERT_TRUE(s.gameEnded);
+    EXPECT_EQ(s.snapshot().timeline()->currentAnimation(), "snapOut");
+    EXPECT_TRUE(s.replayButton()->isVisible());
+    EXPECT_TRUE(s.decorationPanel()->isVisible());
+    EXPECT_FALSE(s.homeButton()->isVisible()) << "the game end's own hiding comes after";
+    EXPECT_EQ(timesSent("savePhoto"), 0);
+
+    advance(1.0);  // the frame is out
+    tap({cross.midX(), cross.midY()});
+    advance(1.5);
+    ASSERT_EQ(runningLayer(), &s);
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+    EXPECT_TRUE(s.gameEnded);
+
+    // The popup's own photo then takes the frame as ever and leads to the board.
+    advance(10.0);
+    photoOfTheEnd();
+    tapOn(s.snapshot().saveButton());
+    EXPECT_EQ(timesSent("savePhoto"), 1);
+    advance(1.1);
+    frames(kFadeFrames + 1);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+}
+
 TEST_F(DanceStageFinale, AFailedCaptureAtTheEndBringsThePopupBack) {
     readyToDance({1});
     GamePlaySceneStage& s = *scene;

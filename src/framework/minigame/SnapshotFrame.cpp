@@ -36,9 +36,21 @@ void SnapshotFrame::showAgain() {
     for (const auto& show : hidden_) show(true);
 }
 
-void SnapshotFrame::snap() { timeline_->play("snap", false); }
+void SnapshotFrame::snap() {
+    timeline_->play("snap", false);
+    open_ = true;
+}
 
-void SnapshotFrame::snapOut() { timeline_->play("snapOut", false); }
+void SnapshotFrame::snapOut() {
+    timeline_->play("snapOut", false);
+    open_ = false;
+}
+
+void SnapshotFrame::closeIfOpen() {
+    if (!open_) return;
+    showAgain();
+    snapOut();
+}
 
 void SnapshotFrame::showPicture(const std::string& file) {
     engine::Sprite* photo = engine::Sprite::create(file);

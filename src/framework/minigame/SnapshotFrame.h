@@ -34,6 +34,9 @@ public:
 
     void snap();
     void snapOut();
+    /// Takes a picture that is up out of the frame as close does, without the press: what the
+    /// camera hid comes back and the frame goes out. Does nothing while no picture is up.
+    void closeIfOpen();
     /// The newest capture, read from `file` (absolute path) as a fresh picture.
     void showPicture(const std::string& file);
     /// The close button's press: down to 1.0 and back up to 1.2, dimmed and lit again, 0.4 s.
@@ -56,6 +59,8 @@ private:
     engine::Node* save_ = nullptr;
     engine::Node* close_ = nullptr;
     std::vector<std::function<void(bool)>> hidden_;
+    // From "snap" to "snapOut".
+    bool open_ = false;
 };
 
 }  // namespace minigame

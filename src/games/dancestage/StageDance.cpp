@@ -234,6 +234,9 @@ void GamePlaySceneStage::endGame() {
         engine::logLine("dancestage", "the game-end popup could not be built; the stage stays as it is");
         return;
     }
+    // A photo taken during the result would float its frame over the popup, and its close would
+    // read as the popup's: it goes first, the way its close takes it.
+    snapshot_.closeIfOpen();
     gameEnded = true;
     homeButton_->setVisible(false);
     nextButton_->setVisible(false);
