@@ -186,6 +186,14 @@ protected:
         finishCapture(true);
         advance(3.5);
     }
+    /// Saves the photo of the end, which leads to the board a second later.
+    void savedLeadsToTheBoard() {
+        tapOn(scene->snapshot().saveButton());
+        EXPECT_EQ(timesSent("savePhoto"), 1);
+        advance(1.1);
+        frames(kFadeFrames + 1);
+        EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+    }
     engine::Node* popupNode(const std::string& name) const {
         return engine::layout::lookup(scene->popup()->getChildren().front(), name);
     }
@@ -655,11 +663,7 @@ TEST_F(DanceStageFinale, WhileThePhotoOfTheEndIsUpTheHiddenPopupAnswersNothing) 
     EXPECT_TRUE(effects().empty());
     EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), -1);
 
-    tapOn(s.snapshot().saveButton());
-    EXPECT_EQ(timesSent("savePhoto"), 1);
-    advance(1.1);
-    frames(kFadeFrames + 1);
-    EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+    savedLeadsToTheBoard();
 }
 
 // In the second between save or close and the board nothing else starts: not the hidden popup's
@@ -735,11 +739,7 @@ TEST_F(DanceStageFinale, APhotoLeftOpenClosesWhenTheGameEndBegins) {
     // The popup's own photo then takes the frame as ever and leads to the board.
     advance(10.0);
     photoOfTheEnd();
-    tapOn(s.snapshot().saveButton());
-    EXPECT_EQ(timesSent("savePhoto"), 1);
-    advance(1.1);
-    frames(kFadeFrames + 1);
-    EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+    savedLeadsToTheBoard();
 }
 
 TEST_F(DanceStageFinale, AFailedCaptureAtTheEndBringsThePopupBack) {
