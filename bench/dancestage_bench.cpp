@@ -5,8 +5,8 @@
 // renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/dancestage/GamePlaySceneStage.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Particles.h>

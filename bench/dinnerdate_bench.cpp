@@ -5,8 +5,8 @@
 // the same run. Headless accelerated renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/dinnerdate/GamePlaySceneEating.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Layout.h>

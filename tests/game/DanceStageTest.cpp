@@ -5,9 +5,9 @@
 #include "FrameFixture.h"
 #include "Harness.h"
 
-#include "app/automation/NodePath.h"
 #include "frontend/LevelUp.h"
 #include "games/dancestage/GamePlaySceneStage.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Layout.h>

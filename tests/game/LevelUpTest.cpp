@@ -3,8 +3,8 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
-#include "app/automation/NodePath.h"
 #include "frontend/LevelUp.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>

@@ -483,6 +483,44 @@ TEST_F(FramePhoto, SaveAndCloseAnswerInTheFramesOwnSpace) {
     EXPECT_TRUE(scene.snapshot().closeHit(centre(close)));
 }
 
+// One photo, one save: the button that slides out with the frame, or that stands there after a
+// capture that failed, sends nothing more (the host would store the same picture again, or an
+// older one).
+TEST_F(FramePhoto, SaveAnswersOncePerPhotoAndNeverForACaptureThatFailed) {
+    PlainFixture& scene = enterPlain();
+    engine::Node* save = scene.snapshot().saveButton();
+    auto saveWhereItStands = [&] {
+        const engine::Rect box = save->getBoundingBox();
+        const engine::Vec2 at = save->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+        if (scene.snapshot().saveHit(at)) scene.saveTapped();
+    };
+    scene.takePhoto();
+    finishCapture(true);
+    advance(4);
+    for (int tap = 0; tap < 4; ++tap) {  // four taps in 0.4 s while the frame slides out
+        saveWhereItStands();
+        frames(3);
+    }
+    scene.saveTapped();
+    EXPECT_EQ(timesSent("savePhoto"), 1);
+
+    scene.takePhoto();
+    finishCapture(true);
+    advance(1);
+    scene.takePhoto();  // a second photo over the first, which fails
+    finishCapture(false);
+    advance(1);
+    saveWhereItStands();
+    scene.saveTapped();
+    EXPECT_EQ(timesSent("savePhoto"), 1) << "nothing to save after a capture that failed";
+
+    scene.takePhoto();
+    finishCapture(true);
+    advance(1);
+    saveWhereItStands();
+    EXPECT_EQ(timesSent("savePhoto"), 2) << "the next photo that worked is saved";
+}
+
 // ----- leaving -----
 
 engine::Scene* fixtureScene() { return PlainFixture::createScene(); }
@@ -558,6 +596,29 @@ TEST_F(FrameLeaving, NoInputReachesTheSceneOnceItLeavesAndTheNextSceneHearsIt) {
     tap({480, 320});
     EXPECT_EQ(next->touchesSeen, 1) << "removing the old scene's listeners left the new one's";
     EXPECT_EQ(scene.touchesSeen, 0);
+    scene.release();
+}
+
+// The fade shows the old scene a moment longer, but nothing of it runs: not an item still flying
+// on its own sprite, nor a step waiting on a node deep in its tree.
+TEST_F(FrameLeaving, NothingOfTheSceneRunsOnceItLeavesAnywhereInItsTree) {
+    PlainFixture& scene = enterPlain();
+    scene.retain();
+    scene.openCategory(0);
+    scene.updateTexture(0, "fixture/item.png", scene.thumbnail(0, 0, 1), scene.target[0], 1);
+    bool scheduled = false;
+    scene.target[1]->runAction(framework::steps(
+        {framework::wait(0.3f), framework::call([&scene] { scene.playEffect("sounds/late.mp3"); })}));
+    scene.target[1]->scheduleOnce([&scheduled](float) { scheduled = true; }, 0.3f, "late");
+    frames(3);
+    forgetStory();
+    ASSERT_TRUE(scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home));
+    advance(1.5);
+    EXPECT_TRUE(scene.landings.empty()) << "the flight never lands";
+    EXPECT_FALSE(scene.target[0]->isVisible());
+    EXPECT_FALSE(scheduled);
+    EXPECT_EQ(effects(), (std::vector<std::string>{"effect sounds/selection.mp3"}));
+    EXPECT_NE(runningLayer(), &scene);
     scene.release();
 }
 

@@ -4,8 +4,8 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
+#include "framework/exitMenu.h"
 #include "frontend/GamePlaySceneSelection.h"
-#include "frontend/exitMenu.h"
 #include "games/shopping/GamePlaySceneShopping.h"
 
 #include <engine/Director.h>

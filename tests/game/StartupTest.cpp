@@ -1,7 +1,7 @@
 // Launch and lifecycle of the application object.
 #include "Harness.h"
 
-#include "app/AppDelegate.h"
+#include "program/AppDelegate.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>

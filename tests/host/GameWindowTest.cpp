@@ -2,7 +2,7 @@
 // icon. Runs on SDL's offscreen driver, which makes real (hidden) windows.
 #include "HostTestSupport.h"
 
-#include "app/automation/WindowRun.h"
+#include "program/automation/WindowRun.h"
 
 #include <gtest/gtest.h>
 

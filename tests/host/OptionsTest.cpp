@@ -1,4 +1,4 @@
-#include "app/automation/Options.h"
+#include "program/automation/Options.h"
 
 #include "HostTestSupport.h"
 

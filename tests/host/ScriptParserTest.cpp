@@ -1,4 +1,4 @@
-#include "app/automation/Script.h"
+#include "program/automation/Script.h"
 
 #include <gtest/gtest.h>
 

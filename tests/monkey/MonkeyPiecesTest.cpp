@@ -1,9 +1,9 @@
 // The random player's pieces: what it may aim at, where it must not start a touch, the points it
 // writes, and its flags.
-#include "app/automation/Monkey.h"
-#include "app/automation/MonkeyTargets.h"
-#include "app/automation/Options.h"
-#include "app/automation/Script.h"
+#include "program/automation/Monkey.h"
+#include "program/automation/MonkeyTargets.h"
+#include "program/automation/Options.h"
+#include "program/automation/Script.h"
 
 #include <engine/Node.h>
 #include <engine/Ref.h>

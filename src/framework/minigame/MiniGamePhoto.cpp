@@ -77,6 +77,9 @@ void MiniGameScene::onScreenShot(bool succeeded, const std::string&) {
 }
 
 void MiniGameScene::saveTapped() {
+    // Once per photo, and never for a capture that failed: the host would store the same picture
+    // again, or an older one.
+    if (!snapshot_.hasPhotoToSave()) return;
     snapshot_.showAgain();
     snapshot_.snapOut();
     bridge::SendMessageWithParams(messages::savePhoto);

@@ -1,6 +1,6 @@
 #include "framework/minigame/MiniGameScene.h"
 
-#include "frontend/exitMenu.h"
+#include "framework/exitMenu.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>

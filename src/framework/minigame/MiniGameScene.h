@@ -119,7 +119,8 @@ protected:
     void beginPhoto();
     /// The whole design area unsqueezed, the texture cache emptied, the capture requested.
     void capturePhoto();
-    /// Save: what the camera hid comes back, the frame goes, the host is asked to keep the photo.
+    /// Save: what the camera hid comes back, the frame goes, the host is asked to keep the photo;
+    /// nothing when no photo waits to be saved (it was saved or closed, or its capture failed).
     void saveTapped();
     /// Close: the button's press, what the camera hid comes back, the frame goes.
     void closeTapped();

@@ -29,6 +29,7 @@ void SnapshotFrame::hides(engine::Node* node) {
 void SnapshotFrame::hides(std::function<void(bool)> show) { hidden_.push_back(std::move(show)); }
 
 void SnapshotFrame::hideForPicture() {
+    photoToSave_ = false;
     for (const auto& show : hidden_) show(false);
 }
 
@@ -37,17 +38,17 @@ void SnapshotFrame::showAgain() {
 }
 
 void SnapshotFrame::snap() {
+    photoToSave_ = true;
     timeline_->play("snap", false);
-    open_ = true;
 }
 
 void SnapshotFrame::snapOut() {
+    photoToSave_ = false;
     timeline_->play("snapOut", false);
-    open_ = false;
 }
 
 void SnapshotFrame::closeIfOpen() {
-    if (!open_) return;
+    if (!photoToSave_) return;
     showAgain();
     snapOut();
 }
@@ -64,7 +65,9 @@ void SnapshotFrame::pulseClose() {
     }));
 }
 
-bool SnapshotFrame::saveHit(engine::Vec2 worldPoint) const { return hitInParent(save_, worldPoint); }
+bool SnapshotFrame::saveHit(engine::Vec2 worldPoint) const {
+    return photoToSave_ && hitInParent(save_, worldPoint);
+}
 
 bool SnapshotFrame::closeHit(engine::Vec2 worldPoint) const { return hitInParent(close_, worldPoint); }
 

@@ -15,7 +15,6 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -249,7 +248,7 @@ void GamePlaySceneStage::endGame() {
     camera_ = popup->getCaptureBtn();
     nextButton_->setScale(0);
     homeButton_->setScale(0);
-    playEffect(kSuccessPrefix + std::to_string(std::rand() % kSuccessCount) + ".mp3");
+    playEffect(randomLine(kSuccessPrefix, kSuccessCount));
     runAction(framework::call([this] {
         stagePar_->restart();
         popup_->showGameEnd();

@@ -12,7 +12,6 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -110,7 +109,7 @@ void GamePlaySceneStage::decorationPicked(const Pick& pick) {
     playEffect(kPickSound);
     // Thumbnail k (picture k + 1) applies decoration k.
     itemPath_ = folderOf(currentCategory) + std::to_string(pick.index) + ".png";
-    playEffect(kPickVoices + std::to_string(std::rand() % kPickVoiceCount) + ".mp3");
+    playEffect(randomLine(kPickVoices, kPickVoiceCount));
     updateTexture(currentCategory, itemPath_, pick.thumbnail, targets_[currentCategory], pick.index);
     gridFunOut();
 }
@@ -127,8 +126,8 @@ void GamePlaySceneStage::updateTexture(int category, const std::string& path, en
 }
 
 void GamePlaySceneStage::itemLanded(const minigame::ItemFlight& flight) {
-    playEffect(kCheerPrefix + std::to_string(std::rand() % kCheerCount) + ".mp3");
-    playEffect(kLandingVoices + std::to_string(std::rand() % kLandingVoiceCount) + ".mp3");
+    playEffect(randomLine(kCheerPrefix, kCheerCount));
+    playEffect(randomLine(kLandingVoices, kLandingVoiceCount));
     putItemOn(flight);
 }
 

@@ -9,7 +9,6 @@
 #include <engine/Layout.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -96,7 +95,7 @@ bool GamePlaySceneEating::decorationAnswers(engine::Vec2 scene, engine::Vec2 wor
 void GamePlaySceneEating::itemLanded(const minigame::ItemFlight& flight) {
     putItemOn(flight);
     playEffect(kLandingSound);
-    playEffect(kLandingVoices + std::to_string(std::rand() % kLandingVoiceCount) + ".mp3");
+    playEffect(randomLine(kLandingVoices, kLandingVoiceCount));
 }
 
 // The category buttons keep their flags: "ButtonGridRemove" takes them (and the grid) away.

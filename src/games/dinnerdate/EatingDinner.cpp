@@ -6,6 +6,7 @@
 // dishes and the expression buttons answers at any time, and each answers once.
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
+#include "framework/Numbered.h"
 #include "framework/Steps.h"
 #include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
@@ -13,7 +14,6 @@
 #include <engine/Layout.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,11 +59,7 @@ constexpr Expression kExpressionTable[GamePlaySceneEating::kDishes] = {
     {110, "GirlExpress0", 4.1666f, true}, {160, "GirlExpress1", 3.1666f, false}, {210, "GirlExpress2", 3.0f, false},
 };
 
-std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
-
-std::string randomLine(const char* folder, int count) {
-    return folder + std::to_string(std::rand() % count) + ".mp3";
-}
+using framework::numbered;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // these drags.
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
+#include "framework/Numbered.h"
 #include "framework/Steps.h"
 #include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
@@ -30,7 +31,7 @@ constexpr int kWrenchFrame = 320;
 constexpr float kOfferAgainAfter = 0.5f;
 constexpr engine::Vec2 kNextButtonAfterRepair{900, 550};
 
-std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
+using framework::numbered;
 
 }  // namespace
 

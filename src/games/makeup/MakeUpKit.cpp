@@ -10,7 +10,6 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,10 +46,6 @@ constexpr const char* kFacePaths[] = {
 constexpr const char* kClosedEyelidPath = "girl/MainBone/BodyBone/faceBone/eyeclose2";
 
 std::string folderOf(int category) { return "makeUp/item_" + std::to_string(category) + "/"; }
-
-std::string randomLine(const char* folder, int count, int first = 0) {
-    return folder + std::to_string(std::rand() % count + first) + ".mp3";
-}
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -116,9 +115,9 @@ void GamePlaySceneMakeUp::rubStep(int k) {
 
 void GamePlaySceneMakeUp::rubDone(int k) {
     stopAllEffect();
-    playEffect(kPraiseVoices + std::to_string(std::rand() % 3) + ".mp3");
-    playEffect(kDoneVoices + std::to_string(std::rand() % 4) + ".mp3");
-    if (k == kLipstick) playEffect(kLipstickVoices + std::to_string(std::rand() % 9 + 1) + ".mp3");
+    playEffect(randomLine(kPraiseVoices, 3));
+    playEffect(randomLine(kDoneVoices, 4));
+    if (k == kLipstick) playEffect(randomLine(kLipstickVoices, 9, 1));
     if (k == kEyeShadow) {
         closedEyelid_->setOpacity(0);
         rootTimeline_->play("zoonOut", false);

@@ -8,6 +8,8 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kLayout = "NailSalon.csb";
@@ -53,22 +55,12 @@ std::string GamePlaySceneNailSalon::nailPicture(int style, int nail, int colour)
 bool GamePlaySceneNailSalon::init(engine::PhysicsWorld* world) {
     if (!buildFrame(world)) return false;
 
-    selectedItem = 0;
     currentCategory = 0;
     currentPage = 0;
-    nailStyle = 0;
-    fingerColour.fill(0);
-    categoryEnabled.fill(false);
-    cameraEnabled = false;
-
     loadLayout();
     findNodes();
-
-    brushShown = brushDragging = false;
-    stickerPicked = stickerDragging = false;
-    ringPicked = ringDragging = false;
-    braceletPicked = braceletDragging = false;
-    rubCount = 0;
+    setUpPainting();
+    setUpCarriedThings();
     categoryCount = kCategories;
     pageCount = kPages;
     slotsPerPage = kSlots;
@@ -94,9 +86,7 @@ void GamePlaySceneNailSalon::findNodes() {
         const std::string k = std::to_string(i);
         categoryButtons_.push_back(find(root_, "btn" + k));
         nails_[i] = find<engine::Sprite>(root_, "NailPolish" + k);
-        nailPainted[i] = false;
         nailHints_[i] = find(root_, "Nailpolishcircle" + k);
-        circlePending[i] = true;
     }
     for (int j = 0; j < kRingPlaces; ++j) {
         ringPlaces_[j] = find<engine::Sprite>(root_, "ring" + std::to_string(j));
@@ -108,7 +98,7 @@ void GamePlaySceneNailSalon::findNodes() {
     braceletPlace_ = find<engine::Sprite>(root_, "dressitem4");
     stickerHint_ = find(root_, "stickercircle");
     braceletHint_ = find(root_, "barseltcircle");
-    brush_ = find<engine::Sprite>(root_, "nailBrush");
+    brushImage_ = find<engine::Sprite>(root_, "nailBrush");
     stickerImage_ = find<engine::Sprite>(root_, "Sticker");
     ringImage_ = find<engine::Sprite>(root_, "ring");
     braceletImage_ = find<engine::Sprite>(root_, "Barselt");
@@ -177,8 +167,7 @@ void GamePlaySceneNailSalon::onEnterTransitionDidFinish() {
         framework::wait(kCategoriesAnswerAfter),
         framework::call([this] {
             rootTimeline_->play("ButtonAni", true);
-            categoryEnabled.fill(true);
-            cameraEnabled = true;
+            phase_ = Phase::Decorating;
         }),
     }));
 }
@@ -195,7 +184,7 @@ bool GamePlaySceneNailSalon::onTouchBegan(engine::Touch& touch) {
     if (minigame::hitInScene(nextButton_.get(), scene) && nextButton_->isVisible()) goToDinnerDate();
     // The camera answers where it stands, shown or not: under the snapshot a tap there takes
     // another photo.
-    if (cameraEnabled && minigame::hitInScene(cameraButton_.get(), scene)) {
+    if (phase_ != Phase::Waiting && minigame::hitInScene(cameraButton_.get(), scene)) {
         playEffect(kCameraSound);
         forwardButtonTapped();
     }
@@ -211,7 +200,7 @@ bool GamePlaySceneNailSalon::onTouchBegan(engine::Touch& touch) {
     sparkleAt(scene);
     for (int i = 0; i < kCategories; ++i) {
         engine::Node* button = categoryButtons_[i];
-        if (categoryEnabled[i] && button->isVisible() && minigame::hitInScene(button, scene)) {
+        if (categoryAnswers(i) && button->isVisible() && minigame::hitInScene(button, scene)) {
             openSalonCategory(i);
             return false;
         }
@@ -226,26 +215,47 @@ bool GamePlaySceneNailSalon::onTouchBegan(engine::Touch& touch) {
     }
     // Only the thumbnail's own flag counts: those of the page last open answer under a closed grid.
     if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailShown)) {
-        selectedItem = pick->index;
+        selectedItem_ = pick->index;
         pickItem(currentCategory, scene);
     }
     // The item just picked lies under the finger, so this same touch takes it up.
-    startDrag(scene);
+    for (minigame::CarriedThing* thing : {&brush_, &sticker_, &ring_, &bracelet_})
+        if (thing->take(scene)) break;
     return true;
 }
 
 void GamePlaySceneNailSalon::onTouchMoved(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     sparkleFollow(scene);
-    if (brushDragging) rubNails(scene);
-    if (stickerDragging) dragSticker(scene);
-    if (ringDragging) dragRing(scene);
-    if (braceletDragging) dragBracelet(scene);
+    if (brush_.move(scene)) {
+        paint_.rubWith(brushImage_);
+        if (phase_ == Phase::Decorating && std::all_of(nailDone_.begin(), nailDone_.end(), [](bool d) { return d; }))
+            endPainting();
+    }
+    sticker_.move(scene);
+    ring_.move(scene);
+    bracelet_.move(scene);
 }
 
+// Lifting the finger puts away whatever it held: an item not yet on its place is gone.
 void GamePlaySceneNailSalon::onTouchEnded(engine::Touch&) {
     sparkleStop();
-    putAwayHeldItems();
+    for (minigame::CarriedThing* held : {&brush_, &sticker_, &ring_, &bracelet_}) held->letGo();
+}
+
+GamePlaySceneNailSalon::View GamePlaySceneNailSalon::view() const {
+    View v{phase_, Held::Nothing, nailStyle_, fingerColour_, {}};
+    if (brush_.carried()) v.held = Held::Brush;
+    if (sticker_.carried()) v.held = Held::Sticker;
+    if (ring_.carried()) v.held = Held::Ring;
+    if (bracelet_.carried()) v.held = Held::Bracelet;
+    for (int i = 0; i < kNails; ++i) v.paintSteps[i] = paint_.count(i);
+    return v;
+}
+
+bool GamePlaySceneNailSalon::categoryAnswers(int category) const {
+    if (phase_ == Phase::Waiting) return false;
+    return category != NailColour || phase_ != Phase::Painted;
 }
 
 void GamePlaySceneNailSalon::gridFun() {

@@ -10,7 +10,6 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -94,7 +93,7 @@ void GamePlaySceneShopping::dropSelected() {
     droppedItem_->setTexture(wishPicture(s));
     girlAction_->play("itemDropinTroylee", false);
     playEffect(kDropSound);
-    playEffect("sounds/ShoppingExp/" + std::to_string(std::rand() % kCheerLines) + ".mp3");
+    playEffect(randomLine("sounds/ShoppingExp/", kCheerLines));
 
     using framework::call;
     using framework::wait;

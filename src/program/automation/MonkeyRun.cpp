@@ -1,6 +1,6 @@
-#include "app/automation/MonkeyRun.h"
+#include "program/automation/MonkeyRun.h"
 
-#include "app/automation/Monkey.h"
+#include "program/automation/Monkey.h"
 
 #include <engine/Log.h>
 

@@ -1,6 +1,6 @@
-#include "app/automation/MonkeyTargets.h"
+#include "program/automation/MonkeyTargets.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 
 #include <algorithm>
 

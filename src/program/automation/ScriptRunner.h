@@ -1,8 +1,8 @@
 #pragma once
 // Plays a parsed script against the running game: input between frames, waits through the frame
 // driver, shots, dumps into the trace and host replies from another thread.
-#include "app/automation/FrameDriver.h"
-#include "app/automation/Script.h"
+#include "program/automation/FrameDriver.h"
+#include "program/automation/Script.h"
 
 #include <engine/Geometry.h>
 #include <engine/Node.h>

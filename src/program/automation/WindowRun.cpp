@@ -1,6 +1,6 @@
-#include "app/automation/WindowRun.h"
+#include "program/automation/WindowRun.h"
 
-#include "app/AppDelegate.h"
+#include "program/AppDelegate.h"
 
 #include <engine/Audio.h>
 #include <engine/Log.h>

@@ -1,4 +1,4 @@
-#include "frontend/exitMenu.h"
+#include "framework/exitMenu.h"
 
 #include "app/Keys.h"
 

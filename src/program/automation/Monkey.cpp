@@ -1,8 +1,8 @@
-#include "app/automation/Monkey.h"
+#include "program/automation/Monkey.h"
 
-#include "app/automation/MonkeyTargets.h"
-#include "app/automation/RunTrace.h"
-#include "app/automation/Script.h"
+#include "program/automation/MonkeyTargets.h"
+#include "program/automation/RunTrace.h"
+#include "program/automation/Script.h"
 
 #include <engine/Director.h>
 #include <engine/Log.h>

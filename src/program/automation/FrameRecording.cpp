@@ -1,4 +1,4 @@
-#include "app/automation/FrameRecording.h"
+#include "program/automation/FrameRecording.h"
 
 #include <engine/Log.h>
 #include <engine/Renderer.h>

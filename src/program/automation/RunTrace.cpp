@@ -1,6 +1,6 @@
-#include "app/automation/RunTrace.h"
+#include "program/automation/RunTrace.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Log.h>
 #include <engine/Scene.h>

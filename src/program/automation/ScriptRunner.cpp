@@ -1,7 +1,7 @@
-#include "app/automation/ScriptRunner.h"
+#include "program/automation/ScriptRunner.h"
 
-#include "app/automation/NodePath.h"
-#include "app/automation/RunTrace.h"
+#include "program/automation/NodePath.h"
+#include "program/automation/RunTrace.h"
 
 #include <bridge/HostBridge.h>
 #include <engine/Director.h>

@@ -1,4 +1,4 @@
-#include "app/automation/Numbers.h"
+#include "program/automation/Numbers.h"
 
 #include <engine/NumberText.h>
 

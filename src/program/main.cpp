@@ -1,12 +1,12 @@
 // Moonvale on the desktop: the game in a window with the desktop host, or headless on virtual
 // time (--headless) for tests, demos and checks. With no display the demo plays headless.
-#include "app/AppDelegate.h"
-#include "app/automation/HeadlessRun.h"
-#include "app/automation/Options.h"
-#include "app/automation/RunTrace.h"
-#include "app/automation/Startup.h"
-#include "app/automation/WindowRun.h"
 #include "bridge/HostBridge.h"
+#include "program/AppDelegate.h"
+#include "program/automation/HeadlessRun.h"
+#include "program/automation/Options.h"
+#include "program/automation/RunTrace.h"
+#include "program/automation/Startup.h"
+#include "program/automation/WindowRun.h"
 
 #include <DesktopHost.h>
 #include <HeadlessHost.h>

@@ -2,7 +2,7 @@
 // A run with no display on virtual time: the game launched into a headless view, a script played
 // against it, a trace written, shots taken. The host is the caller's: it is already the bridge's
 // port, and `afterFrame` gives it its turn after every frame.
-#include "app/automation/Options.h"
+#include "program/automation/Options.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "app/automation/Options.h"
+#include "program/automation/Options.h"
 
-#include "app/automation/Numbers.h"
+#include "program/automation/Numbers.h"
 
 #include <cerrno>
 #include <charconv>

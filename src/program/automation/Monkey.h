@@ -3,8 +3,8 @@
 // running scene shows, taps random points, presses back and answers for the host (good, odd and
 // malformed replies). Every step is written as a script line first and then played from that
 // line, so the script it leaves behind replays the run exactly (docs/automation.md).
-#include "app/automation/FrameDriver.h"
-#include "app/automation/ScriptRunner.h"
+#include "program/automation/FrameDriver.h"
+#include "program/automation/ScriptRunner.h"
 
 #include <cstdint>
 #include <cstdio>

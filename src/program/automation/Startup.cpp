@@ -1,4 +1,4 @@
-#include "app/automation/Startup.h"
+#include "program/automation/Startup.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>

@@ -1,12 +1,12 @@
-#include "app/automation/HeadlessRun.h"
+#include "program/automation/HeadlessRun.h"
 
-#include "app/AppDelegate.h"
-#include "app/automation/FrameDriver.h"
-#include "app/automation/FrameRecording.h"
-#include "app/automation/MonkeyRun.h"
-#include "app/automation/RunTrace.h"
-#include "app/automation/Script.h"
-#include "app/automation/ScriptRunner.h"
+#include "program/AppDelegate.h"
+#include "program/automation/FrameDriver.h"
+#include "program/automation/FrameRecording.h"
+#include "program/automation/MonkeyRun.h"
+#include "program/automation/RunTrace.h"
+#include "program/automation/Script.h"
+#include "program/automation/ScriptRunner.h"
 
 #include <engine/Audio.h>
 #include <engine/Director.h>

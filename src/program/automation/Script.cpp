@@ -1,6 +1,6 @@
-#include "app/automation/Script.h"
+#include "program/automation/Script.h"
 
-#include "app/automation/Numbers.h"
+#include "program/automation/Numbers.h"
 
 #include <map>
 

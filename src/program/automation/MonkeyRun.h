@@ -1,9 +1,9 @@
 #pragma once
 // A --monkey run: the random player over the running game, the script it leaves behind and the
 // one summary line it ends with.
-#include "app/automation/FrameDriver.h"
-#include "app/automation/Options.h"
-#include "app/automation/ScriptRunner.h"
+#include "program/automation/FrameDriver.h"
+#include "program/automation/Options.h"
+#include "program/automation/ScriptRunner.h"
 
 namespace automation {
 

@@ -1,4 +1,4 @@
-#include "app/automation/FrameDriver.h"
+#include "program/automation/FrameDriver.h"
 
 #include <engine/Director.h>
 
