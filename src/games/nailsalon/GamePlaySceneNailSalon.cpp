@@ -229,8 +229,8 @@ void GamePlaySceneNailSalon::onTouchMoved(engine::Touch& touch) {
     sparkleFollow(scene);
     if (brush_.move(scene)) {
         paint_.rubWith(brushImage_);
-        if (phase_ == Phase::Decorating && std::all_of(nailDone_.begin(), nailDone_.end(), [](bool d) { return d; }))
-            endPainting();
+        const bool allDone = std::all_of(nailDone_.begin(), nailDone_.end(), [](bool done) { return done; });
+        if (phase_ == Phase::Decorating && allDone) endPainting();
     }
     sticker_.move(scene);
     ring_.move(scene);
