@@ -15,6 +15,7 @@
 #include <engine/Settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gametest {
 namespace {
@@ -70,6 +71,38 @@ protected:
     engine::Node* slotPicture(int slot) const { return engine::layout::lookup(scene->slot(slot), "sprite"); }
     engine::Node* categoryButton(int c) const {
         return engine::layout::lookup(scene->decorationPanel(), "btn_" + std::to_string(c));
+    }
+    /// How one node under her stands.
+    struct Bone {
+        std::string name;
+        engine::Vec2 position;
+        float scaleX, scaleY, rotation;
+    };
+    static void bonesUnder(const engine::Node* node, std::vector<Bone>& out) {
+        for (const engine::Node* child : node->getChildren()) {
+            out.push_back({child->getName(), child->getPosition(), child->getScaleX(), child->getScaleY(),
+                           child->getRotation()});
+            bonesUnder(child, out);
+        }
+    }
+    static std::vector<Bone> bonesOf(const engine::Node* girl) {
+        std::vector<Bone> bones;
+        bonesUnder(girl, bones);
+        return bones;
+    }
+    /// The first bone that stands away from where `rest` has it, "" when none does. Her breath
+    /// lifts her body and sways her hair a little; a move turns, lifts and mirrors by far more.
+    static std::string boneAwayFrom(const std::vector<Bone>& now, const std::vector<Bone>& rest) {
+        if (now.size() != rest.size()) return "(another tree)";
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Bone& a = now[i];
+            const Bone& b = rest[i];
+            const bool away = std::abs(a.position.x - b.position.x) > 0.5f ||
+                              std::abs(a.position.y - b.position.y) > 0.5f || std::abs(a.scaleX - b.scaleX) > 0.02f ||
+                              std::abs(a.scaleY - b.scaleY) > 0.02f || std::abs(a.rotation - b.rotation) > 1.5f;
+            if (away) return a.name;
+        }
+        return "";
     }
     /// The dance moves the girl started, in order, as "dance_<m>".
     std::vector<std::string> movesDanced(double seconds) {
@@ -138,6 +171,33 @@ protected:
         advance(2.0);
         tapOn(scene->thumbButton(2));
     }
+
+    /// From the start to the game end with the popup's buttons in.
+    void toGameEnd() {
+        readyToDance({1});
+        startDance();
+        revealResult();
+        advance(7.0 + 10.0);
+        ASSERT_TRUE(scene->gameEnded);
+    }
+    /// The popup's capture, its picture in the frame, and the frame's buttons answering.
+    void photoOfTheEnd() {
+        tapOn(scene->camera());
+        finishCapture(true);
+        advance(3.5);
+    }
+    /// Saves the photo of the end, which leads to the board a second later.
+    void savedLeadsToTheBoard() {
+        tapOn(scene->snapshot().saveButton());
+        EXPECT_EQ(timesSent("savePhoto"), 1);
+        advance(1.1);
+        frames(kFadeFrames + 1);
+        EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+    }
+    engine::Node* popupNode(const std::string& name) const {
+        return engine::layout::lookup(scene->popup()->getChildren().front(), name);
+    }
+    std::vector<std::string> switches() const { return storyOf({"scene"}); }
 
     GamePlaySceneStage* scene = nullptr;
 };
@@ -443,6 +503,41 @@ TEST_F(DanceStageDance, ReplayStopsTheDanceAtOnceAndANewStartRunsOneLoop) {
     EXPECT_EQ(movesDanced(10.0), (std::vector<std::string>{"dance_1", "dance_2"}));
 }
 
+// Her idle loop keys only her breath, so replay in the middle of a move brings her back itself:
+// otherwise the move's lifted arms, its turn or its mirror stay with her for the rest of the scene.
+TEST_F(DanceStageDance, ReplayInTheMiddleOfAMoveBringsBackHerIdlePose) {
+    struct Moment {
+        const char* what;
+        int move;
+        double into;  // seconds into the move's second pass, when replay has long grown
+    };
+    const Moment moments[] = {
+        {"the twirl, half turned", 1, 0.15},
+        {"the twirl, mirrored", 1, 0.3},
+        {"both hands up", 1, 1.5},
+        {"the wave", 0, 1.5},
+        {"a clap over the head", 2, 1.0},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        GamePlaySceneStage& s = enter();
+        const std::vector<Bone> built = bonesOf(s.girl());
+        ASSERT_FALSE(built.empty());
+        arrive();
+        decorateAll();
+        toDancePanel();
+        choose({m.move});
+        startDance();
+        advance(5.0 + m.into - 0.01);
+        ASSERT_EQ(s.girlDanceTimeline()->currentAnimation(), "dance_" + std::to_string(m.move));
+        ASSERT_NE(boneAwayFrom(bonesOf(s.girl()), built), "") << "she is in the middle of the move";
+        tapOn(s.replayButton());
+        ASSERT_EQ(s.girlDanceTimeline()->currentAnimation(), "breathing");
+        advance(1.0);
+        EXPECT_EQ(boneAwayFrom(bonesOf(s.girl()), built), "");
+    }
+}
+
 TEST_F(DanceStageDance, TheResultButtonIsArmedAtEachPassWhileReplayIsSmall) {
     readyToDance({0});
     GamePlaySceneStage& s = *scene;
@@ -550,6 +645,101 @@ TEST_F(DanceStageFinale, TheGameEndHandsTheCameraToThePopupAndItsPhotoLeadsToThe
     frames(kFadeFrames + 1);
     EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
     EXPECT_TRUE(playedTune("sounds/bg.mp3"));
+}
+
+// The popup is out of the picture while its photo is up: where its buttons sit, nothing answers
+// but the photo frame, and the photo then still leads to the board.
+TEST_F(DanceStageFinale, WhileThePhotoOfTheEndIsUpTheHiddenPopupAnswersNothing) {
+    toGameEnd();
+    GamePlaySceneStage& s = *scene;
+    photoOfTheEnd();
+    forgetStory();
+    for (const char* button : {"home", "replay"}) {
+        SCOPED_TRACE(button);
+        tapOn(popupNode(button));
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+        EXPECT_EQ(runningLayer(), &s);
+    }
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), -1);
+
+    savedLeadsToTheBoard();
+}
+
+// In the second between save or close and the board nothing else starts: not the hidden popup's
+// replay or home, not another photo, not the stage's own controls under the popup.
+TEST_F(DanceStageFinale, OnceThePhotoLeadsOnNothingElseAnswersAndTheBoardComesOnce) {
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "close");
+        toGameEnd();
+        GamePlaySceneStage& s = *scene;
+        photoOfTheEnd();
+        tapOn(save ? s.snapshot().saveButton() : s.snapshot().closeButton());
+        advance(0.5);
+        forgetStory();
+        for (const engine::Node* node : {popupNode("replay"), popupNode("home"), s.camera(), s.replayButton()}) {
+            tapOn(node);
+            EXPECT_FALSE(engine::Director::instance().isInTransition());
+        }
+        EXPECT_TRUE(effects().empty()) << "no button, no camera";
+        EXPECT_FALSE(s.danceStopped);
+        advance(0.6);
+        frames(kFadeFrames + 1);
+        EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+        EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneSelection"});
+    }
+}
+
+// A switch once begun is not begun again: should the popup lead away while the photo's leave is
+// still to come, that leave stays put.
+TEST_F(DanceStageFinale, ThePhotosLeaveStaysPutOnceThePopupHasLedAway) {
+    toGameEnd();
+    GamePlaySceneStage& s = *scene;
+    photoOfTheEnd();
+    tapOn(s.snapshot().saveButton());
+    // Shown again and answering, which nothing in the stage does: only the leave is under test.
+    s.popup()->getChildren().front()->setVisible(true);
+    advance(0.7);  // the leave comes due during the fade to the new stage
+    forgetStory();
+    tapOn(popupNode("replay"));
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    frames(kFadeFrames + 1);
+    EXPECT_NE(dynamic_cast<GamePlaySceneStage*>(runningLayer()), nullptr) << runningSceneName();
+    EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneStage"});
+}
+
+// A photo taken during the result is still up when the game end begins: it goes first, as its
+// close would take it, so its frame never lies over the popup and its X is not read as the popup's.
+TEST_F(DanceStageFinale, APhotoLeftOpenClosesWhenTheGameEndBegins) {
+    readyToDance({1});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    revealResult();  // the game end comes 7 s after the last thumb
+    tapOn(s.camera());
+    finishCapture(true);
+    advance(3.5);
+    ASSERT_EQ(s.snapshot().timeline()->currentAnimation(), "snap");
+    ASSERT_FALSE(s.replayButton()->isVisible()) << "hidden for the picture";
+    const engine::Rect cross = automation::worldBox(s.snapshot().closeButton());
+    advance(3.6);
+    ASSERT_TRUE(s.gameEnded);
+    EXPECT_EQ(s.snapshot().timeline()->currentAnimation(), "snapOut");
+    EXPECT_TRUE(s.replayButton()->isVisible());
+    EXPECT_TRUE(s.decorationPanel()->isVisible());
+    EXPECT_FALSE(s.homeButton()->isVisible()) << "the game end's own hiding comes after";
+    EXPECT_EQ(timesSent("savePhoto"), 0);
+
+    advance(1.0);  // the frame is out
+    tap({cross.midX(), cross.midY()});
+    advance(1.5);
+    ASSERT_EQ(runningLayer(), &s);
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+    EXPECT_TRUE(s.gameEnded);
+
+    // The popup's own photo then takes the frame as ever and leads to the board.
+    advance(10.0);
+    photoOfTheEnd();
+    savedLeadsToTheBoard();
 }
 
 TEST_F(DanceStageFinale, AFailedCaptureAtTheEndBringsThePopupBack) {

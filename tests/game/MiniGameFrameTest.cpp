@@ -430,6 +430,43 @@ TEST_F(FramePhoto, CloseSendsNothingAndItsButtonKeepsTheScaleItEndsWith) {
     EXPECT_EQ(port.messages().size(), sent);
 }
 
+// Closing from the code (the scene moves on with a picture still up) closes only a frame that is
+// up: one that never came, or has gone already, must not slide out across the scene again.
+TEST_F(FramePhoto, CloseIfOpenTakesAwayOnlyAPictureThatIsUp) {
+    enum Before { NoPhoto, PictureUp, Saved, FailedCapture };
+    for (const Before before : {NoPhoto, PictureUp, Saved, FailedCapture}) {
+        SCOPED_TRACE(before);
+        PlainFixture& scene = enterPlain();
+        if (before != NoPhoto) {
+            scene.takePhoto();
+            finishCapture(before != FailedCapture);
+            advance(4);
+        }
+        if (before == Saved) scene.saveTapped();
+        advance(1);
+        const std::string animation = scene.snapshot().timeline()->currentAnimation();
+        const int frame = scene.snapshot().timeline()->currentFrame();
+        const float closeScale = scene.snapshot().closeButton()->getScale();
+        const std::size_t sent = port.messages().size();
+
+        scene.snapshot_.closeIfOpen();
+        EXPECT_TRUE(scene.homeButton()->isVisible());
+        EXPECT_TRUE(scene.cameraButton()->isVisible());
+        EXPECT_EQ(port.messages().size(), sent);
+        if (before != PictureUp) {
+            EXPECT_EQ(scene.snapshot().timeline()->currentAnimation(), animation);
+            EXPECT_EQ(scene.snapshot().timeline()->currentFrame(), frame);
+            continue;
+        }
+        EXPECT_EQ(scene.snapshot().timeline()->currentAnimation(), "snapOut");
+        frames(3);
+        EXPECT_FLOAT_EQ(scene.snapshot().closeButton()->getScale(), closeScale) << "no press";
+        const int goingOut = scene.snapshot().timeline()->currentFrame();
+        scene.snapshot_.closeIfOpen();
+        EXPECT_EQ(scene.snapshot().timeline()->currentFrame(), goingOut) << "closed once, not again";
+    }
+}
+
 TEST_F(FramePhoto, SaveAndCloseAnswerInTheFramesOwnSpace) {
     PlainFixture& scene = enterPlain();
     scene.takePhoto();

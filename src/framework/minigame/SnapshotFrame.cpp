@@ -47,6 +47,12 @@ void SnapshotFrame::snapOut() {
     timeline_->play("snapOut", false);
 }
 
+void SnapshotFrame::closeIfOpen() {
+    if (!photoToSave_) return;
+    showAgain();
+    snapOut();
+}
+
 void SnapshotFrame::showPicture(const std::string& file) {
     engine::Sprite* photo = engine::Sprite::create(file);
     picture_->setTexture(photo->getTexture());

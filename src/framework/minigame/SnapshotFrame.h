@@ -42,6 +42,9 @@ public:
     void snap();
     /// Saved or closed: the frame goes, and its photo with it.
     void snapOut();
+    /// Takes a picture that is up out of the frame as close does, without the press: what the
+    /// camera hid comes back and the frame goes out. Does nothing while no picture is up.
+    void closeIfOpen();
     /// A photo is up and not yet saved or closed.
     bool hasPhotoToSave() const { return photoToSave_; }
     /// The newest capture, read from `file` (absolute path) as a fresh picture.

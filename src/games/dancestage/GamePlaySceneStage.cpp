@@ -5,6 +5,7 @@
 #include "framework/minigame/TouchPoints.h"
 #include "frontend/LevelUp.h"
 
+#include <engine/Director.h>
 #include <engine/Layout.h>
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
@@ -90,6 +91,7 @@ void GamePlaySceneStage::loadArrival() {
 
 void GamePlaySceneStage::loadGirl() {
     girl_ = engine::layout::find(root_, "charcter");
+    girlRest_.take(girl_);
     // Two timelines of one file: the dance moves on some bones while the walk carries her in.
     girlDance_ = minigame::runTimeline(girl_, kGirlLayout);
     girlWalk_ = minigame::runTimeline(girl_, kGirlLayout);
@@ -256,16 +258,21 @@ void GamePlaySceneStage::onScreenShot(bool succeeded, const std::string& path) {
     if (!succeeded && gameEnded && camera_->getParent()) camera_->getParent()->setVisible(true);
 }
 
-// The photo of the finished evening leads back to the board.
+// The photo of the finished evening leads back to the board, and in the second before it does
+// nothing else of the stage answers: the popup stays hidden, and the gate keeps its controls still.
 void GamePlaySceneStage::photoDone() {
     if (!gameEnded) return;
     gameEnded = false;
+    disableSceneTouch();
     runAction(framework::steps({framework::wait(kLeaveAfterLastPhoto), framework::call([this] { goHome(); })}));
 }
 
 // ----- leaving -----
 
 void GamePlaySceneStage::goHome() {
+    // The popup leads away on its own (home, replay): once another scene runs, this one has been
+    // left and starts no second switch.
+    if (getParent() != engine::Director::instance().getRunningScene()) return;
     std::vector<minigame::LeaveStep> steps = plainLeaving();
     steps.emplace_back([this] {
         stopbackGroundMusic();

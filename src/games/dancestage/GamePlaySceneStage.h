@@ -6,11 +6,13 @@
 // (LevelUp, level 10) comes up. The game keeps no score: the result is the panel's animation.
 //
 // The scene's frame, arrival, touch order, photo and leaving are in GamePlaySceneStage.cpp; the
-// decoration in StageDecoration.cpp; the dance, the result and the game end in StageDance.cpp.
+// decoration in StageDecoration.cpp; the dance, the result and the game end in StageDance.cpp;
+// the girl's pose at rest, which replay brings back, in RestPose.h.
 // Where panels and buttons come into view, and when the girl shows, is the layouts' business
 // (docs/dancestage-assets.md): the code only plays their animations.
 #include "framework/Factory.h"
 #include "framework/minigame/MiniGameScene.h"
+#include "games/dancestage/RestPose.h"
 
 #include <engine/Ref.h>
 
@@ -158,6 +160,7 @@ private:
     engine::Node* girl_ = nullptr;
     engine::Timeline* girlDance_ = nullptr;
     engine::Timeline* girlWalk_ = nullptr;
+    RestPose girlRest_;
     engine::Node* resultBg_ = nullptr;
     engine::Timeline* resultTimeline_ = nullptr;
     engine::Node* resultDone_ = nullptr;

@@ -136,6 +136,8 @@ void GamePlaySceneStage::replayTapped() {
     camera_->setScale(0);
     stopbackGroundMusic();
     playbackGroundMusic(kBoardMusic);
+    // Her idle loop keys only her breath: the bones of a move cut short would stay as it left them.
+    girlRest_.bringBack();
     girlDance_->play("breathing", true);
     dancePanelTimeline_->play("inComing", false);
     heartEx_->restart();
@@ -231,6 +233,9 @@ void GamePlaySceneStage::endGame() {
         engine::logLine("dancestage", "the game-end popup could not be built; the stage stays as it is");
         return;
     }
+    // A photo taken during the result would float its frame over the popup, and its close would
+    // read as the popup's: it goes first, the way its close takes it.
+    snapshot_.closeIfOpen();
     gameEnded = true;
     homeButton_->setVisible(false);
     nextButton_->setVisible(false);
