@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
-#include <regex>
 #include <vector>
 
 #include <climits>
@@ -132,11 +131,12 @@ TEST_F(SettingsTest, theStoredHookRunsAfterEachStoreWithTheFileWhole) {
     std::mutex seenMutex;
     std::vector<int> seen;
     store.setStoredHook([&] {
+        // The stored number of "last" (0 when the file lacks it).
         const std::string text = readFile(file);
-        std::smatch last;
-        const bool found = std::regex_search(text, last, std::regex("\"last\"\\s*:\\s*([0-9]+)"));
+        const std::size_t key = text.find("\"last\"");
+        const std::size_t digits = key == std::string::npos ? key : text.find_first_of("0123456789", key);
         std::lock_guard lock(seenMutex);
-        seen.push_back(found ? std::stoi(last[1]) : 0);
+        seen.push_back(digits == std::string::npos ? 0 : std::stoi(text.substr(digits)));
     });
     store.open(file);
     for (int i = 1; i <= 3; ++i) {
