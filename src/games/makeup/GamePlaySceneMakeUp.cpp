@@ -45,8 +45,6 @@ bool GamePlaySceneMakeUp::init() {
     engine::Settings::instance().writeInt(keys::handOnScene, 2);
     addTopMask(kTopMaskAt);
 
-    toolReady = {};
-    toolHeld = {};
     categoryCount = kCategories;
     pageCount = 4;
     slotsPerPage = 3;
@@ -66,7 +64,7 @@ bool GamePlaySceneMakeUp::init() {
     setGridNodes(grid, engine::layout::find(grid, "up"), engine::layout::find(grid, "down"));
     makeThumbnails();
     findFaceSprites();
-    findTools();
+    setUpTools();
 
     setSceneScale(this);
     return true;
@@ -80,8 +78,7 @@ void GamePlaySceneMakeUp::loadLayout() {
 }
 
 void GamePlaySceneMakeUp::loadGirl() {
-    girl_ = engine::layout::find(root_, "girl");
-    girlTimeline_ = minigame::heldTimeline(girl_, kGirlLayout);
+    girlTimeline_ = minigame::heldTimeline(engine::layout::find(root_, "girl"), kGirlLayout);
 }
 
 // ----- becoming active and the entry -----
@@ -152,7 +149,7 @@ bool GamePlaySceneMakeUp::onTouchBegan(engine::Touch& touch) {
         return false;
     }
     if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailAndGridShown)) pickItem(*pick);
-    grabTool(scene);
+    takeTool(scene);
     return true;
 }
 
