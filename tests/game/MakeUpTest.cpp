@@ -52,13 +52,21 @@ std::string girlTree() {
 }
 
 std::string timeline(const std::vector<std::pair<std::string, std::pair<int, int>>>& animations,
-                     const std::string& track) {
+                     const std::string& track, const std::vector<std::string>& moreTracks = {}) {
     std::string out = R"({"fps":60,"duration":1300,"animations":[)";
     for (std::size_t i = 0; i < animations.size(); ++i)
         out += std::string(i ? "," : "") + R"({"name":")" + animations[i].first + R"(","start":)" +
                std::to_string(animations[i].second.first) + R"(,"end":)" + std::to_string(animations[i].second.second) + "}";
-    return out + R"(],"tracks":[{"node":")" + track +
-           R"(","property":"rotation","keys":[{"frame":0,"value":0},{"frame":1300,"value":0}]}]})";
+    out += R"(],"tracks":[{"node":")" + track +
+           R"(","property":"rotation","keys":[{"frame":0,"value":0},{"frame":1300,"value":0}]})";
+    for (const std::string& more : moreTracks) out += "," + more;
+    return out + "]}";
+}
+
+/// `name` pops in from nothing in the first half second of "buttonCome" and stays in.
+std::string popsIn(const std::string& name) {
+    return R"({"node":")" + name +
+           R"(","property":"scale","keys":[{"frame":0,"value":[0,0]},{"frame":30,"value":[1,1]}]})";
 }
 
 std::string document(const std::string& root, const std::string& timelineText) {
@@ -78,6 +86,7 @@ constexpr engine::Vec2 kHomeAt{655, 550};
 constexpr engine::Vec2 kCameraAt{815, 550};
 constexpr engine::Vec2 kNextAt{895, 550};
 
+constexpr const char* kToolNames[3] = {"lipStick", "chickShade", "eyeShade"};
 // The tools' places: ready next to the face, parked off screen, after a finished rub.
 struct Places {
     engine::Vec2 ready, parked, done;
@@ -92,20 +101,24 @@ std::string sceneLayout() {
     std::vector<std::string> children{
         node("girl", "node", {395, 320}, "", {girlTree()}),
         node("rect", "node", kRectAt, R"("size":[340,260],"opacity":0)"),
-        node("buttonGrid", "sprite", {62, 330}, R"("size":[100,500])"),
+        node("buttonGrid", "sprite", {62, 330}, R"("size":[100,500],"scale":0)"),
     };
-    for (int k = 0; k < 5; ++k) children.push_back(node("btn" + std::to_string(k), "sprite", kButtonsAt[k], R"("size":[84,84])"));
+    std::vector<std::string> bar{popsIn("buttonGrid")};
+    for (int k = 0; k < 5; ++k) {
+        const std::string name = "btn" + std::to_string(k);
+        children.push_back(node(name, "sprite", kButtonsAt[k], R"("size":[84,84],"scale":0)"));
+        bar.push_back(popsIn(name));
+    }
     children.push_back(node("grid", "sprite", kGridAt, R"("size":[600,100],"anchor":[0,0],"visible":false)",
                             {node("up", "sprite", kUpAt, R"("size":[40,40])"),
                              node("down", "sprite", kDownAt, R"("size":[40,40])")}));
-    const char* tools[3] = {"lipStick", "chickShade", "eyeShade"};
-    for (int k = 0; k < 3; ++k) children.push_back(node(tools[k], "sprite", kTools[k].parked, R"("size":[60,100])"));
+    for (int k = 0; k < 3; ++k) children.push_back(node(kToolNames[k], "sprite", kTools[k].parked, R"("size":[60,100])"));
     for (int k = 0; k < 3; ++k)
         children.push_back(node("handP" + std::to_string(k), "sprite", {500.0f, 250.0f + 50 * k}, R"("size":[40,40])"));
     for (int k = 0; k < 5; ++k) children.push_back(node("shineStar" + std::to_string(k), "particle", {400, 300}));
     return document(node("makeUp", "node", {0, 0}, R"("size":[960,640])", children),
                     timeline({{"buttonCome", {0, 54}}, {"zoomIn", {60, 90}}, {"zoonOut", {100, 130}}, {"rest", {140, 160}}},
-                             "girl"));
+                             "girl", bar));
 }
 
 /// Whether `effect` is "effect " + `prefix` + a number in [first, first + count) + ".mp3".
@@ -120,7 +133,6 @@ constexpr const char* kSpeaking = "sounds/orlo/MakeUp-Scene/speaking/";
 constexpr const char* kMakeUpLines = "sounds/orlo/MakeUp-Scene/";
 constexpr const char* kDressUpLines = "sounds/dressUp/speaking/";
 
-constexpr const char* kToolNames[3] = {"lipStick", "chickShade", "eyeShade"};
 constexpr const char* kFacePaths[5] = {
     "girl/MainBone/BodyBone/faceBone/lipBone/lip1Dummy", "girl/MainBone/BodyBone/faceBone/chickShade",
     "girl/MainBone/BodyBone/faceBone/eyeShade",          "girl/MainBone/BodyBone/faceBone/lenBone/len",
@@ -203,6 +215,11 @@ protected:
         for (int k = 0; k < 5; ++k) shine(k)->stop();
     }
     int face(int category) const { return faceSprite(category)->getOpacity(); }
+    /// Taps the middle of one of the photo frame's buttons.
+    void tapOnFrame(engine::Node* button) {
+        const engine::Rect box = button->getBoundingBox();
+        tap(button->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    }
 
     GamePlaySceneMakeUp* scene = nullptr;
 };
@@ -656,14 +673,48 @@ TEST_F(MakeUpPhoto, TheCameraHidesTheBarAndStillsTheLayoutAndTheBarComesBackEith
     }
 }
 
+// Whenever the photo comes, even while the bar pops in, the bar is back after it with its buttons
+// as the entry leaves them, and a finger anywhere on a button opens its category.
+TEST_F(MakeUpPhoto, APhotoWhileTheBarPopsInLeavesTheBarInAfterwards) {
+    struct Case {
+        double at;  // after the entry
+        const char* when;
+    };
+    const Case cases[] = {
+        {0.3, "before the bar comes"},
+        {0.55, "as its buttons start to grow"},
+        {0.8, "with its buttons half grown"},
+        {1.6, "after it came in"},
+    };
+    for (const Case& c : cases)
+        for (bool succeeded : {true, false}) {
+            const std::string when = std::string(c.when) + (succeeded ? "" : ", the capture failed");
+            GamePlaySceneMakeUp& s = enter();
+            advance(c.at);
+            tap(kCameraAt);
+            finishCapture(succeeded);
+            advance(3.6);  // the gate is open again
+            if (succeeded) tapOnFrame(s.snapshot().closeButton());
+            EXPECT_FALSE(s.layoutTimeline()->isPlaying()) << when << ": still until a category moves it";
+            for (const char* name : {"buttonGrid", "btn0", "btn1", "btn2", "btn3", "btn4"}) {
+                EXPECT_TRUE(find(name)->isVisible()) << name << ", " << when;
+                EXPECT_FLOAT_EQ(find(name)->getScaleX(), 1.0f) << name << ", " << when;
+                EXPECT_FLOAT_EQ(find(name)->getScaleY(), 1.0f) << name << ", " << when;
+            }
+            tap(kButtonsAt[1] + engine::Vec2(30, -30));  // towards the blush button's edge
+            EXPECT_TRUE(s.itemGrid()->isVisible()) << when;
+            EXPECT_EQ(s.currentCategory, 1) << when;
+            EXPECT_EQ(s.layoutTimeline()->currentFrame(), 160) << when;
+        }
+}
+
 TEST_F(MakeUpPhoto, SaveAsksTheHostToKeepThePhoto) {
     GamePlaySceneMakeUp& s = enter();
     tap(kCameraAt);
     finishCapture(true);
     advance(3.5);
     engine::Node* save = s.snapshot().saveButton();
-    const engine::Rect box = save->getBoundingBox();
-    tap(save->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    tapOnFrame(save);
     const auto names = port.names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "savePhoto"), 1);
     EXPECT_TRUE(s.homeButton()->isVisible());

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kLayout = "makeUp.csb";
 constexpr const char* kGirlLayout = "makeUpGirl.csb";
 constexpr const char* kButtonBar = "buttonGrid";
+constexpr const char* kBarComes = "buttonCome";
 constexpr const char* kStartVoice = "sounds/orlo/MakeUp-Scene/speaking/start.mp3";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 
@@ -101,7 +102,7 @@ void GamePlaySceneMakeUp::onEnterTransitionDidFinish() {
         framework::wait(kEntryPause),
         framework::call([this] {
             playEffect(kSelectionSound);
-            rootTimeline_->play("buttonCome", false);
+            rootTimeline_->play(kBarComes, false);
             girlPlays("Breath", true);
         }),
         framework::wait(kEntryPause),
@@ -167,10 +168,15 @@ void GamePlaySceneMakeUp::onTouchEnded(engine::Touch&) {
 // ----- the photo -----
 
 // The picture shows the face alone: the bar, the grid and the category buttons go too, and the
-// layout's timeline stands still so nothing moves under the capture.
+// layout's timeline stands still so nothing moves under the capture. A bar still popping in stands
+// at the rest frame instead, come in, as a category button would send it: stilled half way, its
+// buttons would stay too small to tap, and only a tap on one of them moves the timeline again.
 void GamePlaySceneMakeUp::takeMakeUpPhoto() {
     beginPhoto();
-    rootTimeline_->pause();
+    if (rootTimeline_->isPlaying() && rootTimeline_->currentAnimation() == kBarComes)
+        rootTimeline_->gotoFrameAndPause(kRestFrame);
+    else
+        rootTimeline_->pause();
     showCategoryBar(false);
     hideGrid();
     capturePhoto();

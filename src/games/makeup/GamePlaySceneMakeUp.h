@@ -65,6 +65,10 @@ protected:
     void itemLanded(const minigame::ItemFlight& flight) override;
 
 private:
+    // Where the layout timeline stands while a category is open: every track at rest, the bar in
+    // and the girl unzoomed.
+    static constexpr int kRestFrame = 160;
+
     // ----- the scene (GamePlaySceneMakeUp.cpp) -----
     void loadLayout();
     void loadGirl();

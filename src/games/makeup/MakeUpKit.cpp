@@ -18,7 +18,6 @@ namespace {
 // Thumbnails sit on three slots of the grid, in the grid's own space.
 const std::vector<engine::Vec2> kSlotPositions{{92.66f, 44.52f}, {288.66f, 39.52f}, {484.66f, 45.52f}};
 constexpr int kThumbnailZ = 3;
-constexpr int kLayoutFrameOfKit = 160;
 
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr const char* kPickVoices = "sounds/orlo/MakeUp-Scene/speaking/";
@@ -62,7 +61,7 @@ void GamePlaySceneMakeUp::findFaceSprites() {
 }
 
 void GamePlaySceneMakeUp::openKit(int category) {
-    rootTimeline_->gotoFrameAndPause(kLayoutFrameOfKit);
+    rootTimeline_->gotoFrameAndPause(kRestFrame);
     girlTimeline_->pause();
     girlPlays("Breath", true);
     showClosedLids(0);
