@@ -168,9 +168,9 @@ void GamePlaySceneMakeUp::onTouchEnded(engine::Touch&) {
 // ----- the photo -----
 
 // The picture shows the face alone: the bar, the grid and the category buttons go too, and the
-// layout's timeline stands still so nothing moves under the capture. A bar still popping in stands
-// at the rest frame instead, come in, as a category button would send it: stilled half way, its
-// buttons would stay too small to tap, and only a tap on one of them moves the timeline again.
+// layout's timeline stands still so nothing moves under the capture. A bar still popping in is
+// stood at the rest frame instead, fully in, where a category button would send it: stilled half
+// way, its buttons would stay too small to tap, and only a tap on one of them moves the timeline.
 void GamePlaySceneMakeUp::takeMakeUpPhoto() {
     beginPhoto();
     if (rootTimeline_->isPlaying() && rootTimeline_->currentAnimation() == kBarComes)

@@ -1,7 +1,7 @@
 // What the make-up scene offers: five categories of twelve colours or items on four grid pages.
 // Lipstick, blush and eye shadow are put on the face at once, see-through, and rubbed in with
 // their tools (MakeUpTools.cpp); lenses and earrings fly from the grid onto the girl. Nothing
-// records what was chosen but the pictures and opacities of the face sprites.
+// records what was chosen but the pictures of the face sprites.
 #include "games/makeup/GamePlaySceneMakeUp.h"
 
 #include "framework/Steps.h"
