@@ -481,6 +481,26 @@ TEST_F(DinnerDateDecoration, TheTickDuringAFlightLetsItLandAndBringsInTheRepair)
     EXPECT_EQ(s.currentCategory, 1);
 }
 
+// Leaving while a decoration is still on its way: it never lands, so neither its landing sound
+// nor its voice line plays over the board or the shopping trip.
+TEST_F(DinnerDateDecoration, ADecorationStillFlyingWhenTheSceneIsLeftNeverLands) {
+    ASSERT_TRUE(picturesBuilt());
+    for (const engine::Vec2 way : {kHomeAt, kNextAt}) {
+        decorating();
+        tap(kCategoryAt[0]);
+        tap(slot(1));
+        frames(9);  // 0.3 s of its 0.7 s
+        forgetStory();
+        tap(way);
+        advance(1.5);
+        EXPECT_NE(runningSceneName(), "GamePlaySceneEating");
+        for (const std::string& effect : effects()) {
+            EXPECT_NE(effect, "effect sounds/DressUpselection.mp3") << "leaving by " << way.x;
+            EXPECT_EQ(effect.find("EatingDecoration"), std::string::npos) << effect << ", leaving by " << way.x;
+        }
+    }
+}
+
 // ----- the photo, and home and next -----
 
 using DinnerDatePhoto = DinnerDate;
