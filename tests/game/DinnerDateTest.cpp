@@ -640,6 +640,9 @@ TEST_F(DinnerDateRepair, TheFourToolsAnswerStrictlyInTurnAndTheRingIsReadyEightS
     tap(kToolHome[2]);
     EXPECT_EQ(repair->currentAnimation(), "itemDrop2");
     EXPECT_EQ(s.view().toolOffered, -1);
+    EXPECT_EQ(s.view().toolHeld, -1) << "never carried";
+    EXPECT_FALSE(find("guiterRepairBg/circleindi")->isVisible()) << "the wrench has no hint";
+    EXPECT_TRUE(find("guiterRepairBg/shadow2")->isVisible());
     tap(kToolHome[2]);
     frames(15);  // 0.5 s
     tap(kToolHome[3]);

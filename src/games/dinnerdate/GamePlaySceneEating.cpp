@@ -8,6 +8,8 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr const char* kLayout = "Eating.csb";
@@ -35,7 +37,7 @@ struct TimelineRow {
     const char* file;
     const char* idle;
 };
-constexpr TimelineRow kTimelineRows[GamePlaySceneEating::kTimelines] = {
+constexpr TimelineRow kTimelineRows[] = {
     {Animated::Layout, "", kLayout, nullptr},
     {Animated::Decoration, "DressUpBg", "EatingDressUp.csb", nullptr},
     {Animated::SingerIdle, "DressUpBg/GuitarBoy", "EatingSinger.csb", "Breath"},
@@ -49,6 +51,9 @@ constexpr TimelineRow kTimelineRows[GamePlaySceneEating::kTimelines] = {
     {Animated::Hearts, "PartTwoBg/HeartBg", "Eatinghearts.csb", nullptr},
     {Animated::Expression, "PartTwoBg/ExpBg", "EatingExpBg.csb", nullptr},
 };
+static_assert(std::size(kTimelineRows) == GamePlaySceneEating::kTimelines &&
+                  static_cast<std::size_t>(Animated::Expression) + 1 == GamePlaySceneEating::kTimelines,
+              "one row for every timeline");
 
 }  // namespace
 
