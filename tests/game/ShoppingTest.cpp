@@ -371,6 +371,10 @@ TEST_F(ShoppingAisle, ItemsGoInStrictlyFromFirstToLastWithTheAisleChangeAfterThe
     for (int i = 0; i < kItems; ++i) {
         ASSERT_TRUE(waitForOffer(i)) << i;
         for (int j = 0; j < kItems; ++j) EXPECT_EQ(view().offered[j], j == i) << "offering " << i << ", item " << j;
+        // The star marks where the item waits (the first star stands where the layout put it).
+        if (i > 0) {
+            EXPECT_EQ(star()->getPosition(), homes[i]) << i;
+        }
         // The next one does not answer before its turn.
         if (i + 1 < kItems) {
             tap(centreOf(item(i + 1)));
