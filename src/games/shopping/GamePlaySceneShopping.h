@@ -22,7 +22,7 @@ class Timeline;
 class GamePlaySceneShopping : public PhysicsMiniGameScene {
 public:
     static constexpr int kItems = 10;
-    /// "unityAdLoaded" and the eleven rewarded videos other than the stage's.
+    /// "unityAdLoaded" and the flags of the eleven rewarded videos other than the stage's.
     static constexpr int kOtherVideoFlags = 12;
     /// Under this key the scene checks every 0.3 s whether the video has closed.
     static constexpr const char* kResumeKey = "bgResumeKey";
@@ -44,7 +44,7 @@ public:
     /// What the scene knows that its nodes do not show as such (tests and benches read it).
     struct View {
         Phase phase;
-        /// The items that may be taken up now (one at the most while the game is sound).
+        /// The items that may be taken up now (never more than one).
         std::array<bool, kItems> offered;
         /// The item in the finger; -1 for none.
         int held;
