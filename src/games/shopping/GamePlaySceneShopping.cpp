@@ -33,6 +33,12 @@ constexpr int kEmitterZ = 6;
 constexpr int kFrameZ = 20;
 constexpr float kResumeEvery = 0.3f;
 
+// Read and kept with the stage's own flag; nothing here acts on them.
+constexpr const char* kOtherVideoKeys[GamePlaySceneShopping::kOtherVideoFlags] = {
+    keys::unityAdLoaded, keys::video20Viewed, keys::video30Viewed, keys::video11Viewed,
+    keys::video21Viewed, keys::video31Viewed, keys::video12Viewed, keys::video22Viewed,
+    keys::video32Viewed, keys::video13Viewed, keys::video23Viewed, keys::video33Viewed};
+
 }  // namespace
 
 GamePlaySceneShopping* GamePlaySceneShopping::create(engine::PhysicsWorld* world) {
@@ -55,13 +61,8 @@ bool GamePlaySceneShopping::init(engine::PhysicsWorld* world) {
 
 void GamePlaySceneShopping::collectData() {
     auto& settings = engine::Settings::instance();
-    unityAdLoaded = settings.readBool(keys::unityAdLoaded, false);
-    constexpr const char* others[] = {keys::video20Viewed, keys::video30Viewed, keys::video11Viewed,
-                                      keys::video21Viewed, keys::video31Viewed, keys::video12Viewed,
-                                      keys::video22Viewed, keys::video32Viewed, keys::video13Viewed,
-                                      keys::video23Viewed, keys::video33Viewed};
-    for (std::size_t k = 0; k < otherVideosViewed.size(); ++k) otherVideosViewed[k] = settings.readBool(others[k], false);
-    stageUnlocked = settings.readBool(keys::video10Viewed, false);
+    for (int k = 0; k < kOtherVideoFlags; ++k) otherVideos_[k] = settings.readBool(kOtherVideoKeys[k], false);
+    stageUnlocked_ = settings.readBool(keys::video10Viewed, false);
 }
 
 void GamePlaySceneShopping::loadLayout() {
@@ -100,10 +101,10 @@ void GamePlaySceneShopping::LoadButton() {
     itemTrail_->stop();
 
     // Made like every activity's, though this one takes no photo: it is never shown.
-    frameSprite_ = engine::Sprite::create("frame.png");
-    frameSprite_->setAnchorPoint({0, 0});
-    frameSprite_->setVisible(false);
-    place(frameSprite_, {0, 0}, kFrameZ);
+    engine::Sprite* frame = engine::Sprite::create("frame.png");
+    frame->setAnchorPoint({0, 0});
+    frame->setVisible(false);
+    place(frame, {0, 0}, kFrameZ);
 
     loadInterAd(this, nullptr);
 }
@@ -123,9 +124,10 @@ void GamePlaySceneShopping::onEnterTransitionDidFinish() {
         wait(2), call([this] { girlAction_->play("PopUpCome2", false); }),
         // The first star stands where the layout put it, over the first item.
         wait(1), call([this] {
+            phase_ = Phase::FirstAisle;
             star_->setVisible(true);
             storeTimeline_->play("itemAni0", true);
-            itemActive[0] = true;
+            items_[0].offer();
         }),
     }));
 }
@@ -146,7 +148,7 @@ bool GamePlaySceneShopping::onTouchBegan(engine::Touch& touch) {
         return false;
     }
     sparkleAt(scene);
-    if (pickItem(world)) return true;
+    if (takeItem(world)) return true;
     checkoutTouch(world);
     return true;
 }
@@ -154,13 +156,22 @@ bool GamePlaySceneShopping::onTouchBegan(engine::Touch& touch) {
 void GamePlaySceneShopping::onTouchMoved(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     sparkleFollow(scene);
-    if (itemHeld[selectedItem]) dragTo(scene, minigame::worldPoint(touch));
+    if (carryItem(minigame::worldPoint(touch))) itemTrail_->setPosition(scene);
 }
 
 void GamePlaySceneShopping::onTouchEnded(engine::Touch&) {
     sparkleStop();
     itemTrail_->stop();
-    if (itemHeld[selectedItem]) releaseSelected();
+    letGoItem();
+}
+
+GamePlaySceneShopping::View GamePlaySceneShopping::view() const {
+    View v{phase_, {}, -1, scans_, stageUnlocked_, otherVideos_};
+    for (int i = 0; i < kItems; ++i) {
+        v.offered[i] = items_[i].offered();
+        if (items_[i].carried()) v.held = i;
+    }
+    return v;
 }
 
 // ----- leaving, and the wait for the video -----
@@ -174,7 +185,7 @@ void GamePlaySceneShopping::goHome() {
 
 void GamePlaySceneShopping::forwardTapped() {
     using minigame::LeaveStep;
-    if (stageUnlocked) {
+    if (stageUnlocked_) {
         leaveFor({LeaveStep::RemoveListeners, LeaveStep::StopActions, LeaveStep::StopEffects, LeaveStep::SelectionSound},
                  framework::Way::Next);
         return;
