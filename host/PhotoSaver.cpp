@@ -1,8 +1,7 @@
 #include "PhotoSaver.h"
 
-#include "PngCheck.h"
-
 #include <engine/Log.h>
+#include <engine/PngCheck.h>
 #include <engine/WholeFile.h>
 
 #include <cstdio>
@@ -75,7 +74,7 @@ std::optional<std::string> PhotoSaver::save(const std::string& writableFolder) c
     buffer << in.rdbuf();
     const std::string bytes = buffer.str();
     // The game replaces its capture in one step, so a cut file here was damaged some other way.
-    if (const std::string problem = pngProblem(bytes); !problem.empty()) {
+    if (const std::string problem = engine::pngProblem(bytes); !problem.empty()) {
         engine::logLine("host", "photo not saved: %s is not a whole PNG (%s)", source.c_str(), problem.c_str());
         return std::nullopt;
     }
