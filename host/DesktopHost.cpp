@@ -104,7 +104,7 @@ void DesktopHost::update() {
 void DesktopHost::act(const std::string& json, double now) {
     auto message = parseHostMessage(json);
     if (!message) {
-        engine::logLine("host", "cannot read the game's message %s", json.c_str());
+        engine::logLine("host", "cannot read the game's message \"%s\"", engine::escapedForLog(json).c_str());
         return;
     }
     const std::string& name = message->name;
@@ -126,7 +126,7 @@ void DesktopHost::act(const std::string& json, double now) {
             if (const auto saved = photos_.save(folder)) offerDownload(*saved);
         });
     } else {
-        engine::logLine("host", "ignoring the unknown message \"%s\"", name.c_str());
+        engine::logLine("host", "ignoring the unknown message \"%s\"", engine::escapedForLog(name).c_str());
     }
 }
 

@@ -256,6 +256,16 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"calling_method_name":"returnFromUnity\ud800","calling_method_params":{"bundleid":"10"}})", "*"}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
 
+// A name the game has no handler for is logged as text from outside: escaped, so a host (or
+// anything speaking for it) cannot put a line of its own into the game's log or drive a terminal.
+TEST_F(Bridge, AnUnknownReplyNameCannotForgeALogLine) {
+    bridge::receiveFromHost(
+        R"({"calling_method_name":"dance\r\nbridge: forged line\u001b[2J","calling_method_params":{"bundleid":"1"}})");
+    ASSERT_EQ(logLines().size(), 1u);
+    const std::string line = logLines()[0];
+    EXPECT_EQ(line, R"(bridge: no handler for host reply "dance\r\nbridge: forged line\x1b[2J"; ignored)");
+}
+
 TEST_F(Bridge, ANullTextIsTakenAsEmpty) {
     testing::internal::CaptureStderr();
     bridge::receiveFromHost(nullptr);
