@@ -33,6 +33,8 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
     if (!options_.deliver)
         options_.deliver = [](const std::string& json) { bridge::receiveFromHost(json.c_str()); };
     overlay_->setTicker([this](float) { update(); });
+    // On the host's thread with the photo copies, and before any of them.
+    worker_.post([this] { photos_.clearUnfinished(); });
 }
 
 DesktopHost::~DesktopHost() {

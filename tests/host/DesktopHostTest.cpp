@@ -291,6 +291,20 @@ TEST_F(DesktopHostTest, SavePhotoCopiesTheCaptureOnTheHostsThread) {
     EXPECT_EQ(hosttest::readFile(saved[0].string()), picture);
 }
 
+// A save killed halfway leaves its hidden copy in the pictures folder; the host clears it when
+// it starts, before any save, and leaves the photos alone.
+TEST_F(DesktopHostTest, AHalfWrittenCopyOfAKilledSaveIsClearedAtStart) {
+    const std::filesystem::path folder = pictures.path() / "Pictures";
+    std::filesystem::create_directories(folder);
+    hosttest::writeFile((folder / ".Moonvale-photo.png.part").string(), "1.3 MB of a photo, cut");
+    hosttest::writeFile((folder / "Moonvale-20231114-221320.png").string(), hosttest::capturePngBytes());
+    makeHost();
+    runFor(kFrame);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"Moonvale-20231114-221320.png"});
+}
+
 TEST_F(DesktopHostTest, UnreadableOrUnknownMessagesAreLoggedAndOtherwiseIgnored) {
     auto& host = makeHost();
     hosttest::LogCapture log;
