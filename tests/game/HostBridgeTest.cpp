@@ -7,6 +7,7 @@
 #include <engine/Settings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -185,6 +186,21 @@ TEST_F(Bridge, RepliesFromTheHostsThreadWriteAndAnswer) {
     std::vector<std::string> names = port.names();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"hideAd", "showAd"}));
+}
+
+// A banner report checks the height against the screen on the host's thread while a window
+// being resized changes the screen on the main thread; the thread sanitizer build sees any read
+// of the screen size that is not safe against that write.
+TEST_F(Bridge, ABannerReportReadsTheScreenWhileAResizeChangesIt) {
+    setScreen({1920, 1080});
+    std::atomic<bool> reported{false};
+    std::thread host([&] {
+        for (int i = 0; i < 200; ++i) reply("returnFromBanner", "120");
+        reported = true;
+    });
+    for (int i = 0; !reported; ++i) setScreen(i % 2 ? engine::Size(1920, 1080) : engine::Size(1280, 720));
+    host.join();
+    EXPECT_EQ(engine::Settings::instance().readInt("adData", 0), 120);
 }
 
 // ----- texts no host should send -----

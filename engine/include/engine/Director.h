@@ -64,12 +64,13 @@ public:
     /// Design area in points (960 x 640 by default).
     void setDesignResolution(Size design) { design_ = design; }
     Size getDesignSize() const { return design_; }
-    /// Screen size in pixels; the design area is stretched to it, x and y independently.
-    void setFrameSize(Size pixels) { frame_ = pixels; }
-    Size getFrameSize() const { return frame_; }
+    /// Screen size in pixels; the design area is stretched to it, x and y independently. Any
+    /// thread may read it (a host's banner report checks against it) while a resize writes it.
+    void setFrameSize(Size pixels) { frame_.store(pixels); }
+    Size getFrameSize() const { return frame_.load(); }
     /// Screen pixels per design point.
-    float getScaleX() const { return frame_.width / design_.width; }
-    float getScaleY() const { return frame_.height / design_.height; }
+    float getScaleX() const { return getFrameSize().width / design_.width; }
+    float getScaleY() const { return getFrameSize().height / design_.height; }
     /// A point with the origin top left (view) to the origin bottom left (GL), design points.
     Vec2 convertToGL(Vec2 view) const { return {view.x, design_.height - view.y}; }
 
@@ -131,7 +132,8 @@ private:
     Scene* outgoing_ = nullptr;
     float fadeTotal_ = 0, fadeLeft_ = 0;
     Size design_{960, 640};
-    Size frame_{960, 640};
+    // Both sides in one word, so a reader never sees the width of one size with the height of another.
+    std::atomic<Size> frame_{Size{960, 640}};
     EventDispatcher events_;
     InputHook inputHook_;
     Node* overlay_ = nullptr;
