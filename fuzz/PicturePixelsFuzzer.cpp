@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -82,11 +83,19 @@ void checkOutline(SDL_Surface* s) {
         if (!(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1)) fail("an outline corner off the picture");
         inPixels.push_back({p.x * s->w, p.y * s->h});
     }
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-            if (alphaAt(s, x, y) != 0)
-                for (const auto& [cx, cy] : {std::pair{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}})
-                    if (!holds(inPixels, cx, cy)) fail("a pixel with ink outside the outline", x, y);
+    // The outline is convex, so holding the first and the last inked pixel of a row holds the
+    // whole row between them.
+    for (int y = 0; y < s->h; ++y) {
+        int first = s->w, last = -1;
+        for (int x = 0; x < s->w; ++x) {
+            if (alphaAt(s, x, y) == 0) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last < 0) continue;
+        for (const auto& [cx, cy] : {std::pair{first, y}, {first, y + 1}, {last + 1, y}, {last + 1, y + 1}})
+            if (!holds(inPixels, cx, cy)) fail("a pixel with ink outside the outline", cx, cy);
+    }
 }
 
 void checkClearEdges(SDL_Surface* s) {

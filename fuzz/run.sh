@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs every fuzz target for SECONDS each, FUZZ_JOBS (6) at a time, and fails if any of them finds
-# a crash, a leak, a timeout or a sanitizer report, naming the target and the input that did it.
+# Runs every fuzz target (or those in FUZZ_TARGETS) for SECONDS each, FUZZ_JOBS (6) at a time, and
+# fails if any of them finds a crash, a leak, a timeout or a sanitizer report, naming the target
+# and the input that did it.
 #   fuzz/run.sh FUZZ_BUILD ASSETS SECONDS WORK
 # Seeds: the real layouts, particle files, small pictures and sounds under ASSETS, the game's
 # scripts, the hand-made texts in fuzz/seeds and the bytes fuzz/seeds/binary.py makes; each target
@@ -11,14 +12,16 @@ build=$1 assets=$2 seconds=$3 work=$4
 jobs=${FUZZ_JOBS:-6}
 here=$(cd "$(dirname "$0")" && pwd)
 bin="$build/fuzz"
-targets="layout particles settings replies pictures picture_pixels sounds script options capture user_dirs"
+all="layout particles settings replies pictures picture_pixels sounds script options capture user_dirs"
+# FUZZ_TARGETS="pictures script" runs only those.
+targets=${FUZZ_TARGETS:-$all}
 
 [ -d "$assets" ] || { echo "fuzz: the asset folder $assets is missing (make build makes it)"; exit 1; }
 
 # The seeds, gathered afresh each run from what they stand for.
 seeds="$work/seeds"
 rm -rf "$seeds"
-for t in $targets; do mkdir -p "$seeds/$t"; done
+for t in $all; do mkdir -p "$seeds/$t"; done
 find "$assets" -name '*.csb' -exec cp {} "$seeds/layout/" \;
 find "$assets" -name '*.plist' -exec cp {} "$seeds/particles/" \;
 # Small ones only: a few kilobytes hold every chunk a picture or a sound has.
