@@ -57,7 +57,7 @@ test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	/usr/bin/python3 tools/assetgen/check.py $(BUILD)/assets
 	rm -rf build-fuzz/quick
-	fuzz/run.sh build-fuzz $(BUILD)/assets 5 build-fuzz/quick
+	FUZZ_JOBS=$(JOBS) fuzz/run.sh build-fuzz $(BUILD)/assets 5 build-fuzz/quick
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and ThreadSanitizer.
 test-asan: deps
@@ -80,14 +80,14 @@ monkey: deps
 	SEEDS=$(SEEDS) MONKEY_SECONDS=$(SECONDS) JOBS=$(JOBS) scripts/monkey.sh build-asan
 
 # The fuzz targets (clang, libFuzzer with ASan and UBSan) in their own folder; `make fuzz` runs
-# them all at once for FUZZ_SECONDS each, keeping what they find in build-fuzz/long/corpus.
+# them JOBS at a time for FUZZ_SECONDS each, keeping what they find in build-fuzz/long/corpus.
 FUZZ_SECONDS ?= 300
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMOONVALE_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 
 fuzz: build fuzz-build
-	fuzz/run.sh build-fuzz $(BUILD)/assets $(FUZZ_SECONDS) build-fuzz/long
+	FUZZ_JOBS=$(JOBS) fuzz/run.sh build-fuzz $(BUILD)/assets $(FUZZ_SECONDS) build-fuzz/long
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; done

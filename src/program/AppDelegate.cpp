@@ -5,6 +5,7 @@
 #include "app/Keys.h"
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
+#include "framework/minigame/MiniGameScene.h"
 #include "frontend/Policy.h"
 
 #include <engine/Director.h>
@@ -57,6 +58,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     auto& files = engine::Files::instance();
     for (const char* folder : app::kSearchFolders) files.addSearchPath(folder);
+
+    // A capture a kill cut short never became the photo; nothing else would ever remove it.
+    MiniGameScene::clearUnfinishedPhoto();
 
     auto& settings = engine::Settings::instance();
     settings.writeBool(keys::justOnce, true);

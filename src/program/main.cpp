@@ -37,6 +37,13 @@ void shutDown() {
     engine::Settings::instance().close();
 }
 
+// Says why in one line when the game could not keep its settings (or photos) there.
+bool usableWritableFolder(const std::string& folder) {
+    const std::string problem = automation::writableFolderProblem(folder);
+    if (!problem.empty()) std::fprintf(stderr, "moonvale: %s; the game cannot start\n", problem.c_str());
+    return problem.empty();
+}
+
 int playHeadless(automation::Options options) {
     if (options.demo && options.script.empty()) {
         options.script = automation::defaultDemoScript();
@@ -47,7 +54,7 @@ int playHeadless(automation::Options options) {
     }
     automation::TemporaryFolder scratch;
     const std::string writable = !options.writable.empty() ? options.writable : scratch.path();
-    if (writable.empty()) return 1;
+    if (writable.empty() || !usableWritableFolder(writable)) return 1;
     automation::prepareEngine(options.assets, writable);
 
     host::DesktopHostOptions desktop;
@@ -64,8 +71,9 @@ int playHeadless(automation::Options options) {
 }
 
 int playInWindow(const automation::Options& options, std::unique_ptr<engine::View> window) {
-    automation::prepareEngine(options.assets, options.writable.empty() ? engine::defaultWritablePath()
-                                                                       : options.writable);
+    const std::string writable = options.writable.empty() ? engine::defaultWritablePath() : options.writable;
+    if (!usableWritableFolder(writable)) return 1;
+    automation::prepareEngine(options.assets, writable);
     host::DesktopHostOptions desktop;
     desktop.picturesFolder = options.pictures;
     host::DesktopHost host(desktop);

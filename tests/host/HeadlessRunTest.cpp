@@ -157,6 +157,12 @@ TEST_F(HeadlessRun, ACommandLineThatCannotBeRunSaysWhyWithItsStatus) {
         {"--script '" + (scratch / "absent.txt") + "'", 2, "--script cannot read"},
         {"--assets '" + (scratch / "no-assets") + "'", 1,
          "the asset folder " + (scratch / "no-assets") + " is missing; the game cannot start"},
+        // Settings kept in memory only would be lost at the end of a run that seemed to go well.
+        {"--writable '" + (scratch / "script.txt") + "'", 1,
+         "the writable folder " + (scratch / "script.txt") + " is not a folder; the game cannot start"},
+        {"--writable '" + (scratch / "script.txt/inside") + "'", 1,
+         "the writable folder " + (scratch / "script.txt/inside") + " cannot be made (Not a directory)"},
+        {"--writable /proc/moonvale", 1, "the writable folder /proc/moonvale cannot be made"},
     };
     for (const Case& c : cases) {
         const RunResult r = run("", c.flags);

@@ -141,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"tap 5", 1, "tap needs X Y"},
                     BadScript{"tap 1 2 3", 1, "tap needs X Y"},
                     BadScript{"tap x 2", 1, "bad number \"x\""},
+                    // Past the largest float a point would be infinity: a tap nowhere.
+                    BadScript{"tap 1 340282366920938463463374607431768211456", 1, "bad number"},
+                    BadScript{"move -1000000000000000000000000000000000000000 2", 1, "bad number"},
                     BadScript{"tap @a 1", 1, "tap needs X Y"},
                     BadScript{"tap @a//b", 1, "bad node path"},
                     BadScript{"down @a/", 1, "bad node path"},

@@ -1,8 +1,8 @@
 #include "SdlView.h"
 
-#include <engine/Log.h>
+#include "PngFile.h"
 
-#include <SDL_image.h>
+#include <engine/Log.h>
 
 namespace engine::platform {
 
@@ -35,9 +35,10 @@ std::string SdlView::title() const { return window_ ? SDL_GetWindowTitle(window_
 
 bool SdlView::setIcon(const std::string& pngPath) {
     if (kind_ != Kind::Window) return false;
-    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    std::string problem;
+    SDL_Surface* icon = decodePngFile(pngPath, problem);
     if (!icon) {
-        logLine("platform", "no window icon: cannot read %s (%s)", pngPath.c_str(), IMG_GetError());
+        logLine("platform", "no window icon: cannot read %s: %s", pngPath.c_str(), problem.c_str());
         return false;
     }
     SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy

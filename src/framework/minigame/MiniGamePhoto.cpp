@@ -7,6 +7,7 @@
 #include <engine/Director.h>
 #include <engine/Files.h>
 #include <engine/Texture.h>
+#include <engine/WholeFile.h>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr float kSnapshotButtonsGlobalZ = 1;
 std::string photoPath() { return engine::Files::instance().writablePath() + MiniGameScene::kPhotoFile; }
 
 }  // namespace
+
+void MiniGameScene::clearUnfinishedPhoto() { engine::removeUnfinished(photoPath()); }
 
 void MiniGameScene::setUpPlainPhoto() {
     snapshot_.setUp(this);

@@ -55,6 +55,8 @@ public:
 
     /// The picture every capture overwrites, in the writable folder.
     static constexpr const char* kPhotoFile = "GalleryImageName.png";
+    /// Drops what a capture cut short by a kill left in the writable folder (the game's start).
+    static void clearUnfinishedPhoto();
 
 protected:
     MiniGameScene() = default;

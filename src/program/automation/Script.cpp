@@ -2,6 +2,8 @@
 
 #include "program/automation/Numbers.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace automation {
@@ -74,9 +76,10 @@ public:
         return true;
     }
 
+    // A point is a float: a longer number would become infinity on the way.
     bool number(const std::string& word, float& out) {
         double v = 0;
-        if (!parseNumber(word, v)) {
+        if (!parseNumber(word, v) || std::abs(v) > std::numeric_limits<float>::max()) {
             fail("bad number \"" + word + "\"");
             return false;
         }

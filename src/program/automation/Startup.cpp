@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace automation {
@@ -28,6 +30,17 @@ std::string defaultDemoScript() {
     const fs::path script = fs::path(executableFolder()).parent_path() / "scripts" / "demo.txt";
     std::error_code ec;
     return fs::is_regular_file(script, ec) ? script.string() : std::string();
+}
+
+std::string writableFolderProblem(const std::string& folder) {
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+        return "the writable folder " + folder + " is not a folder";
+    fs::create_directories(folder, ec);
+    if (ec) return "the writable folder " + folder + " cannot be made (" + ec.message() + ")";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "the writable folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
+    return {};
 }
 
 void prepareEngine(const std::string& assets, const std::string& writable) {

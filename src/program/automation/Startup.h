@@ -12,6 +12,11 @@ std::string defaultAssetFolder();
 /// The demo script of the source tree the program was built in ("" when it is not there).
 std::string defaultDemoScript();
 
+/// "" when `folder` can be the game's writable folder (it is made when missing), else why not, for
+/// the one line the program ends with: a game that cannot keep its settings must not run as if it
+/// could.
+std::string writableFolderProblem(const std::string& folder);
+
 /// Sets the asset root and the writable folder and opens the settings store there; the store
 /// makes its writes durable at the end of every frame.
 void prepareEngine(const std::string& assets, const std::string& writable);

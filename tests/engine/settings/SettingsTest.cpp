@@ -322,6 +322,17 @@ TEST_F(SettingsTest, membersOfOtherTypesAreIgnoredOnePerLine) {
     EXPECT_FALSE(fs::exists(file + ".damaged"));
 }
 
+// A key is text from the file: shown escaped, it cannot put a line of its own into the log.
+TEST_F(SettingsTest, aKeyInTheFileCannotForgeALogLine) {
+    writeFile(file, R"({"a\nsettings: forged\r": 1.5, "b\u001b[2J": tru, "coins": 5})");
+    LogCapture log;
+    store.open(file);
+    EXPECT_EQ(store.readInt("coins"), 5);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0], R"(settings: settings.json: "a\nsettings: forged\r" is a real number, not a bool, an integer or a text; ignored)");
+    EXPECT_EQ(log.lines[1].rfind(R"(settings: settings.json: "b\x1b[2J" holds tru,)", 0), 0u) << log.lines[1];
+}
+
 TEST_F(SettingsTest, integersBeyond32BitsSaturate) {
     struct Case { const char* json; int expected; };
     const Case cases[] = {
