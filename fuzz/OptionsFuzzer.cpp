@@ -2,8 +2,8 @@
 // hold anything but a NUL). A command line the parser accepts must describe a run that can start:
 // a screen size in range, a run length within the bound, and the modes that imply headless runs
 // headless.
-#include "app/automation/Numbers.h"
-#include "app/automation/Options.h"
+#include "program/automation/Numbers.h"
+#include "program/automation/Options.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // Whatever the text, the parser gives either commands or the first bad line, never both, and
 // every command it gives can be played as it stands: times within the bound, finite points, counts
 // in range, and shot names that stay inside the shots folder.
-#include "app/automation/Numbers.h"
-#include "app/automation/Script.h"
+#include "program/automation/Numbers.h"
+#include "program/automation/Script.h"
 
 #include <cmath>
 #include <cstdint>
