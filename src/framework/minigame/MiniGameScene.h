@@ -74,6 +74,18 @@ protected:
     /// back.
     void registerOnLayer(engine::Listener* listener);
 
+    // ----- the touch (MiniGameScene.cpp) -----
+    /// The tests the plain scenes run first on a touch, after the sparkle: home, next, the camera
+    /// (the touch goes on after it), then the photo frame. Whether the touch ends here, unclaimed.
+    bool frameButtonsAnswer(engine::Vec2 scenePoint, engine::Vec2 worldPoint);
+    /// The photo frame's save, then its close. Whether either answered.
+    bool photoFrameAnswers(engine::Vec2 worldPoint);
+    /// What home, next and the camera do in `frameButtonsAnswer`: by default the plain way out
+    /// and the inline photo.
+    virtual void homeTapped();
+    virtual void nextTapped();
+    virtual void cameraTapped();
+
     virtual bool onTouchBegan(engine::Touch&) { return false; }
     virtual void onTouchMoved(engine::Touch&) {}
     virtual void onTouchEnded(engine::Touch&) {}

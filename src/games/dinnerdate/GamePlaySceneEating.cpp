@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kLayout = "Eating.csb";
 constexpr const char* kStartSound = "sounds/eatingstart.mp3";
-constexpr const char* kCameraSound = "sounds/camera.mp3";
-constexpr const char* kSaveSound = "sounds/save.mp3";
 
 constexpr engine::Vec2 kCameraAt{250, 560};
 constexpr engine::Vec2 kNextAt{180, 560};
@@ -23,9 +21,6 @@ constexpr engine::Vec2 kHomeAt{40, 560};
 constexpr engine::Vec2 kSoundAt{110, 560};
 constexpr engine::Vec2 kEmittersAt{480, 320};
 constexpr engine::Vec2 kTrailAt{510, 50};
-constexpr int kButtonZ = 1;
-constexpr int kBurstZ = 5;
-constexpr int kFrameImageZ = 20;
 
 // Every timeline of the scene: the node of the layout it runs on ("" for the root), its file,
 // and the idle animation it loops from the start. The others stand at their first frame until
@@ -90,44 +85,19 @@ void GamePlaySceneEating::loadLayout() {
 }
 
 void GamePlaySceneEating::LoadButton() {
-    makeStandardButtons();
+    loadForwardButtons({.camera = kCameraAt,
+                        .next = kNextAt,
+                        .home = kHomeAt,
+                        .sound = kSoundAt,
+                        .burstFile = "particles/endScene.plist",
+                        .emittersAt = kEmittersAt,
+                        .trailAt = kTrailAt,
+                        .itemScale = 0.7f,
+                        .buttonBar = buttonBar_});
     cameraButton_->setVisible(false);  // until decoration begins
-    place(cameraButton_.get(), kCameraAt, kButtonZ);
-    place(nextButton_.get(), kNextAt, kButtonZ);
-    place(homeButton_.get(), kHomeAt, kButtonZ);
-    addSoundButton(kSoundAt, this);
-
-    burst_ = engine::ParticleEmitter::create("particles/endScene.plist");
-    place(burst_, kEmittersAt, kBurstZ);
-    burst_->stop();
-    makeEmitters("particles/tinyExp.plist");
-    placeEmitter(touchSparkle_.get(), kEmittersAt);
-    placeEmitter(itemTrail_.get(), kTrailAt);
-    // The trail lingers a second after it stops emitting, so its last sparks fade where they are.
-    flightStyle_ = {.startScale = 0.7f, .endScale = 0.7f, .seconds = 0.7f, .trail = itemTrail_.get(), .trailLinger = 1.0f};
-
-    frameImage_ = engine::Sprite::create("frame.png");
-    frameImage_->setAnchorPoint({0, 0});
-    frameImage_->setVisible(false);
-    place(frameImage_, {0, 0}, kFrameImageZ);
-
-    setUpPhoto();
-    loadInterAd(this, nullptr);
 }
 
-void GamePlaySceneEating::setUpPhoto() {
-    snapshot_.setUp(this);
-    engine::layout::find(snapshot_.root(), "frame/next");  // part of the frame, not used here
-    scaleUpDown(snapshot_.saveButton(), 0.3f, 1.1f, 1.0f);
-    snapshot_.hides(nextButton_.get());
-    snapshot_.hides(homeButton_.get());
-    // After the tick the camera is done with: a photo begun before it and saved or closed after
-    // it must not bring back a button that no longer answers.
-    snapshot_.hides([this](bool shown) { cameraButton_->setVisible(shown && phase_ == Phase::Decoration); });
-    for (engine::Node* button : categoryButtons_) snapshot_.hides(button);
-    snapshot_.hides(buttonBar_);
-    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
-}
+bool GamePlaySceneEating::cameraEnabled() const { return phase_ == Phase::Decoration; }
 
 GamePlaySceneEating::View GamePlaySceneEating::view() const {
     View v{phase_, selectedItem_, -1, -1, course_, serving_};
@@ -165,7 +135,7 @@ bool GamePlaySceneEating::onTouchBegan(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
 
-    if (frameButtonsAnswer(scene, world)) return false;
+    if (buttonsAnswer(scene, world)) return false;
 
     sparkleAt(scene);
     if (phase_ == Phase::Decoration && minigame::hitInParent(tickButton_, world)) endDecoration();
@@ -177,25 +147,14 @@ bool GamePlaySceneEating::onTouchBegan(engine::Touch& touch) {
     return true;
 }
 
-bool GamePlaySceneEating::frameButtonsAnswer(engine::Vec2 scene, engine::Vec2 world) {
+bool GamePlaySceneEating::buttonsAnswer(engine::Vec2 scene, engine::Vec2 world) {
     // Home and next answer where they stand, shown or not (a photo hides them). Once the scene
     // is on its way out nothing else of this touch may start.
     if (minigame::hitInScene(homeButton_.get(), scene) && goHome()) return true;
     if (minigame::hitInScene(nextButton_.get(), scene) && goToShopping()) return true;
-    if (phase_ == Phase::Decoration && cameraButton_->isVisible() && minigame::hitInScene(cameraButton_.get(), scene)) {
-        playEffect(kCameraSound);
-        forwardButtonTapped();
-    }
-    if (snapshot_.saveHit(world)) {
-        saveTapped();
-        playEffect(kSaveSound);
-        return true;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return true;
-    }
-    return false;
+    if (cameraEnabled() && cameraButton_->isVisible() && minigame::hitInScene(cameraButton_.get(), scene))
+        forwardCameraTapped();
+    return forwardPhotoFrameAnswers(world);
 }
 
 void GamePlaySceneEating::onTouchMoved(engine::Touch& touch) { dragTool(minigame::worldPoint(touch)); }

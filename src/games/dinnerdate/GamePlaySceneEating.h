@@ -81,11 +81,11 @@ protected:
 private:
     // ----- the scene (GamePlaySceneEating.cpp) -----
     void loadLayout();
-    void setUpPhoto();
+    bool cameraEnabled() const override;
     void startDecoration();
     /// Home, next, the camera, and the photo frame's save and close. Whether the touch handler
     /// ends here (unclaimed).
-    bool frameButtonsAnswer(engine::Vec2 scene, engine::Vec2 world);
+    bool buttonsAnswer(engine::Vec2 scene, engine::Vec2 world);
     bool goHome();
     bool goToShopping();
     void celebrate();
@@ -150,7 +150,4 @@ private:
     engine::Node* ringStar_ = nullptr;
     std::array<engine::Node*, kDishes> expressionButtons_{};
     std::array<engine::Node*, kDishes> dishes_{};
-
-    engine::ParticleEmitter* burst_ = nullptr;
-    engine::Sprite* frameImage_ = nullptr;
 };

@@ -53,6 +53,7 @@ protected:
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
+    void nextTapped() override;
 
 private:
     // ----- the scene (GamePlaySceneDressUp.cpp) -----
@@ -60,8 +61,6 @@ private:
     void loadCharacters();
     void switchToBoyView();
     void switchToGirlView();
-    void goHome();
-    void goToMakeUp();
 
     // ----- the wardrobe (DressUpWardrobe.cpp) -----
     void makeThumbnails();

@@ -116,25 +116,7 @@ bool GamePlaySceneMakeUp::onTouchBegan(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
     sparkleAt(scene);
-
-    // The three buttons answer where they stand, shown or not.
-    if (minigame::hitInScene(homeButton_.get(), scene)) {
-        goHome();
-        return false;
-    }
-    if (minigame::hitInScene(nextButton_.get(), scene)) {
-        goToNailSalon();
-        return false;
-    }
-    if (minigame::hitInScene(cameraButton_.get(), scene)) takeMakeUpPhoto();
-    if (snapshot_.saveHit(world)) {
-        saveTapped();
-        return false;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return false;
-    }
+    if (frameButtonsAnswer(scene, world)) return false;
 
     // The category buttons, like the three above, answer hidden too (during a photo).
     if (const int category = categoryButtonAt(scene); category >= 0) {
@@ -171,7 +153,7 @@ void GamePlaySceneMakeUp::onTouchEnded(engine::Touch&) {
 // layout's timeline stands still so nothing moves under the capture. A bar still popping in is
 // stood at the rest frame instead, fully in, where a category button would send it: stilled half
 // way, its buttons would stay too small to tap, and only a tap on one of them moves the timeline.
-void GamePlaySceneMakeUp::takeMakeUpPhoto() {
+void GamePlaySceneMakeUp::cameraTapped() {
     beginPhoto();
     if (rootTimeline_->isPlaying() && rootTimeline_->currentAnimation() == kBarComes)
         rootTimeline_->gotoFrameAndPause(kRestFrame);
@@ -192,9 +174,3 @@ void GamePlaySceneMakeUp::onScreenShot(bool succeeded, const std::string& path) 
     showCategoryBar(true);
     MiniGameScene::onScreenShot(succeeded, path);
 }
-
-// ----- leaving -----
-
-void GamePlaySceneMakeUp::goHome() { leaveFor(plainLeaving(), framework::Way::Home); }
-
-void GamePlaySceneMakeUp::goToNailSalon() { leaveFor(plainLeaving(), framework::Way::Next); }

@@ -61,6 +61,8 @@ protected:
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
+    /// The inline photo, with the bar, the grid and the category buttons out of the picture.
+    void cameraTapped() override;
     void sendItem(minigame::ItemFlight flight) override;
     void itemLanded(const minigame::ItemFlight& flight) override;
 
@@ -72,10 +74,7 @@ private:
     // ----- the scene (GamePlaySceneMakeUp.cpp) -----
     void loadLayout();
     void loadGirl();
-    void takeMakeUpPhoto();
     void showCategoryBar(bool shown);
-    void goHome();
-    void goToNailSalon();
 
     // ----- the kit (MakeUpKit.cpp) -----
     void makeThumbnails();

@@ -15,17 +15,12 @@ namespace {
 constexpr const char* kLayout = "NailSalon.csb";
 constexpr const char* kStartVoice = "sounds/NailSalonstart.mp3";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
-constexpr const char* kCameraSound = "sounds/camera.mp3";
-constexpr const char* kSaveSound = "sounds/save.mp3";
 
 constexpr engine::Vec2 kCameraAt{650, 565};
 constexpr engine::Vec2 kNextAt{720, 565};
 constexpr engine::Vec2 kHomeAt{240, 565};
 constexpr engine::Vec2 kSoundAt{310, 565};
 constexpr engine::Vec2 kEmittersAt{480, 320};
-constexpr int kButtonZ = 1;
-constexpr int kBurstZ = 5;
-constexpr int kFrameImageZ = 20;
 
 // Thumbnails stand in a column on the grid, in the grid's own space.
 const std::vector<engine::Vec2> kSlotPositions{{129, 437}, {129, 314}, {129, 191}};
@@ -118,40 +113,15 @@ void GamePlaySceneNailSalon::makeThumbnails() {
 }
 
 void GamePlaySceneNailSalon::LoadButton() {
-    makeStandardButtons();
-    place(cameraButton_.get(), kCameraAt, kButtonZ);
-    place(nextButton_.get(), kNextAt, kButtonZ);
-    place(homeButton_.get(), kHomeAt, kButtonZ);
-    addSoundButton(kSoundAt, this);
-
-    burst_ = engine::ParticleEmitter::create("particles/explosion.plist");
-    place(burst_, kEmittersAt, kBurstZ);
-    burst_->stop();
-    makeEmitters("particles/tinyExp.plist");
-    placeEmitter(touchSparkle_.get(), kEmittersAt);
-    placeEmitter(itemTrail_.get(), kEmittersAt);
-    flightStyle_ = {.startScale = 0.5f, .endScale = 0.5f, .seconds = 0.7f, .trail = itemTrail_.get(), .trailLinger = 1.0f};
-
-    frameImage_ = engine::Sprite::create("frame.png");
-    frameImage_->setAnchorPoint({0, 0});
-    frameImage_->setVisible(false);
-    place(frameImage_, {0, 0}, kFrameImageZ);
-
-    setUpPhoto();
-    loadInterAd(this, nullptr);
-}
-
-void GamePlaySceneNailSalon::setUpPhoto() {
-    snapshot_.setUp(this);
-    // Looked up as the layout has it; this scene's frame has no use for it.
-    engine::layout::find(snapshot_.root(), "frame/next");
-    scaleUpDown(snapshot_.saveButton(), 0.3f, 1.1f, 1.0f);
-    snapshot_.hides(nextButton_.get());
-    snapshot_.hides(homeButton_.get());
-    snapshot_.hides(cameraButton_.get());
-    for (engine::Node* button : categoryButtons_) snapshot_.hides(button);
-    snapshot_.hides(buttonBar_);
-    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
+    loadForwardButtons({.camera = kCameraAt,
+                        .next = kNextAt,
+                        .home = kHomeAt,
+                        .sound = kSoundAt,
+                        .burstFile = "particles/explosion.plist",
+                        .emittersAt = kEmittersAt,
+                        .trailAt = kEmittersAt,
+                        .itemScale = 0.5f,
+                        .buttonBar = buttonBar_});
 }
 
 // ----- the entry -----
@@ -184,18 +154,8 @@ bool GamePlaySceneNailSalon::onTouchBegan(engine::Touch& touch) {
     if (minigame::hitInScene(nextButton_.get(), scene) && nextButton_->isVisible()) goToDinnerDate();
     // The camera answers where it stands, shown or not: under the snapshot a tap there takes
     // another photo.
-    if (phase_ != Phase::Waiting && minigame::hitInScene(cameraButton_.get(), scene)) {
-        playEffect(kCameraSound);
-        forwardButtonTapped();
-    }
-    if (snapshot_.saveHit(world)) {
-        saveSalonPhoto();
-        return false;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return false;
-    }
+    if (cameraEnabled() && minigame::hitInScene(cameraButton_.get(), scene)) forwardCameraTapped();
+    if (forwardPhotoFrameAnswers(world)) return false;
 
     sparkleAt(scene);
     for (int i = 0; i < kCategories; ++i) {
@@ -253,6 +213,8 @@ GamePlaySceneNailSalon::View GamePlaySceneNailSalon::view() const {
     return v;
 }
 
+bool GamePlaySceneNailSalon::cameraEnabled() const { return phase_ != Phase::Waiting; }
+
 bool GamePlaySceneNailSalon::categoryAnswers(int category) const {
     if (phase_ == Phase::Waiting) return false;
     return category != NailColour || phase_ != Phase::Painted;
@@ -267,13 +229,6 @@ void GamePlaySceneNailSalon::openSalonCategory(int category) {
     openCategory(category);
     // After the page is shown: showing it stops every effect.
     playEffect(kSelectionSound);
-}
-
-// ----- the photo -----
-
-void GamePlaySceneNailSalon::saveSalonPhoto() {
-    saveTapped();
-    playEffect(kSaveSound);
 }
 
 // ----- leaving -----

@@ -89,10 +89,9 @@ private:
     void loadLayout();
     void findNodes();
     void makeThumbnails();
-    void setUpPhoto();
+    bool cameraEnabled() const override;
     bool categoryAnswers(int category) const;
     void openSalonCategory(int category);
-    void saveSalonPhoto();
     void goHome();
     void goToDinnerDate();
 
@@ -134,7 +133,4 @@ private:
     engine::Sprite* stickerImage_ = nullptr;
     engine::Sprite* ringImage_ = nullptr;
     engine::Sprite* braceletImage_ = nullptr;
-    // Made by LoadButton and never started or shown here; kept for the scene's set.
-    engine::ParticleEmitter* burst_ = nullptr;
-    engine::Sprite* frameImage_ = nullptr;
 };

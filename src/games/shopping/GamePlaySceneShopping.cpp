@@ -28,9 +28,6 @@ constexpr engine::Vec2 kSoundButtonAt{900, 560};
 constexpr engine::Vec2 kEmittersAt{480, 320};
 constexpr engine::Vec2 kTrailAt{510, 50};
 constexpr int kButtonZ = 1;
-constexpr int kEndSparkleZ = 5;
-constexpr int kEmitterZ = 6;
-constexpr int kFrameZ = 20;
 constexpr float kResumeEvery = 0.3f;
 
 // Read and kept with the stage's own flag; nothing here acts on them.
@@ -91,20 +88,11 @@ void GamePlaySceneShopping::LoadButton() {
     handTimeline_ = minigame::heldTimeline(handPointer_, kHandLayout);
     handTimeline_->play("HandPointerAni", true);
 
-    endSparkle_ = engine::ParticleEmitter::create("particles/endScene.plist");
-    place(endSparkle_, kEmittersAt, kEndSparkleZ);
-    endSparkle_->stop();
+    endSparkle_ = addBurst("particles/endScene.plist", kEmittersAt);
     makeEmitters("particles/tinyExp.plist");
-    place(touchSparkle_.get(), kEmittersAt, kEmitterZ);
-    touchSparkle_->stop();
-    place(itemTrail_.get(), kTrailAt, kEmitterZ);
-    itemTrail_->stop();
-
-    // Made like every activity's, though this one takes no photo: it is never shown.
-    engine::Sprite* frame = engine::Sprite::create("frame.png");
-    frame->setAnchorPoint({0, 0});
-    frame->setVisible(false);
-    place(frame, {0, 0}, kFrameZ);
+    placeEmitter(touchSparkle_.get(), kEmittersAt);
+    placeEmitter(itemTrail_.get(), kTrailAt);
+    addFrameImage();
 
     loadInterAd(this, nullptr);
 }
