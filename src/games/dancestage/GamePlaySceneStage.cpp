@@ -5,7 +5,6 @@
 #include "framework/minigame/TouchPoints.h"
 #include "frontend/LevelUp.h"
 
-#include <engine/Director.h>
 #include <engine/Layout.h>
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
@@ -279,9 +278,6 @@ void GamePlaySceneStage::photoDone() {
 // ----- leaving -----
 
 void GamePlaySceneStage::goHome() {
-    // The popup leads away on its own (home, replay): once another scene runs, this one has been
-    // left and starts no second switch.
-    if (getParent() != engine::Director::instance().getRunningScene()) return;
     std::vector<minigame::LeaveStep> steps = plainLeaving();
     steps.emplace_back([this] { playBoardMusic(); });
     leaveFor(steps, framework::Way::Home);
