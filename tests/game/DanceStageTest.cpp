@@ -107,6 +107,7 @@ protected:
     }
     /// The camera a player taps: the stage's own, and the popup's capture once the popup is up.
     engine::Node* camera() const { return popup() ? popup()->getCaptureBtn() : scene->cameraButton(); }
+
     /// How one node under her stands.
     struct Bone {
         std::string name;

@@ -231,11 +231,16 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
     return true;
 }
 
+// A prompt or a card answers once: its timeline plays the answer from where that starts.
+void GamePlaySceneStage::answer(engine::Timeline* timeline, int frame, const char* animation) {
+    prompt_ = Prompt::None;
+    timeline->gotoFrameAndPause(frame);
+    timeline->play(animation, false);
+}
+
 // The first prompt: flowers on the carpet, then the second prompt a second later.
 void GamePlaySceneStage::scatterFlowers() {
-    prompt_ = Prompt::None;
-    arrivalTimeline_->gotoFrameAndPause(kFlowersFrame);
-    arrivalTimeline_->play("flowerShow", false);
+    answer(arrivalTimeline_, kFlowersFrame, "flowerShow");
     playEffect(kFlowersSound);
     runAction(framework::steps({framework::wait(kSecondPromptAfter), framework::call([this] {
                                     arrivalTimeline_->play("itemAni1", true);
@@ -245,9 +250,7 @@ void GamePlaySceneStage::scatterFlowers() {
 
 // The second prompt: the way is clear, and the decoration panel comes in.
 void GamePlaySceneStage::clearTheWay() {
-    prompt_ = Prompt::None;
-    arrivalTimeline_->gotoFrameAndPause(kClearFrame);
-    arrivalTimeline_->play("RemoveGridCome", false);
+    answer(arrivalTimeline_, kClearFrame, "RemoveGridCome");
     stageTimeline_->play("RemoveFrontBg", false);
     playEffect(kClearSound);
     runAction(framework::steps({framework::wait(kDecorationAfter), framework::call([this] {

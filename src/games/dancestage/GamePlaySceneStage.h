@@ -86,6 +86,7 @@ private:
     void loadPetals();
     void setUpPhoto();
     void arrive();
+    void answer(engine::Timeline* timeline, int frame, const char* animation);
     void scatterFlowers();
     void clearTheWay();
     void photoDone();

@@ -74,14 +74,14 @@ void GamePlaySceneStage::loadResult() {
 void GamePlaySceneStage::moveTapped(int move) {
     engine::Node* tick = child(moveButtons_[move], "tick");
     if (tick->getScale() >= kChosen) return;  // already in a slot
-    const auto free = std::find(danceSlot_.begin(), danceSlot_.end(), -1);
-    if (free == danceSlot_.end()) return;
-    const int slot = static_cast<int>(free - danceSlot_.begin());
+    const auto empty = std::find(danceSlot_.begin(), danceSlot_.end(), -1);
+    if (empty == danceSlot_.end()) return;  // all three hold a move
+    const int slot = static_cast<int>(empty - danceSlot_.begin());
     danceDone_->setScale(1);
     engine::Sprite* sprite = picture(slots_[slot]);
     sprite->setTexture("Decoration/d_" + std::to_string(move) + ".png");
     tick->setScale(1);
-    *free = move;
+    danceSlot_[slot] = move;
     // A slot cleared a moment ago may still be shrinking.
     engine::Node* cross = child(slots_[slot], "cross");
     cross->stopAllActions();
@@ -99,8 +99,8 @@ void GamePlaySceneStage::slotTapped(int slot) {
         part->runAction(engine::scaleTo(kSlotSeconds, 0));
     }
     danceSlot_[slot] = -1;
-    danceDone_->setScale(0);
-    if (filledFrom(0) < kSlots) danceDone_->setScale(1);
+    // The dance needs a move to start with.
+    danceDone_->setScale(filledFrom(0) < kSlots ? 1 : 0);
 }
 
 int GamePlaySceneStage::filledFrom(int from) const {
@@ -179,9 +179,7 @@ void GamePlaySceneStage::resultDoneTapped() {
 void GamePlaySceneStage::openFirstCard() {
     using framework::call;
     using framework::wait;
-    prompt_ = Prompt::None;
-    resultTimeline_->gotoFrameAndPause(kFirstRevealFrame);
-    resultTimeline_->play("Showresult0", false);
+    answer(resultTimeline_, kFirstRevealFrame, "Showresult0");
     runAction(framework::steps({
         wait(1.0f), call([this] { magic_->restart(); }),
         wait(1.0f), call([this] {
@@ -194,9 +192,7 @@ void GamePlaySceneStage::openFirstCard() {
 void GamePlaySceneStage::openSecondCard() {
     using framework::call;
     using framework::wait;
-    prompt_ = Prompt::None;
-    resultTimeline_->gotoFrameAndPause(kSecondRevealFrame);
-    resultTimeline_->play("Showresult1", false);
+    answer(resultTimeline_, kSecondRevealFrame, "Showresult1");
     runAction(framework::steps({
         wait(2.0f), call([this] { resultTimeline_->play("RemoveFirstBg", false); }),
         wait(1.0f), call([this] { magic_->restart(); }),
