@@ -46,7 +46,7 @@ public:
     /// The layouts' timelines, each running on the node it animates.
     enum class Part { Stage, Arrival, Flashes, Decoration, DancePanel, GirlDance, GirlWalk, Result };
 
-    /// What the scene knows that its nodes do not show as such (tests and benches read it).
+    /// What the scene knows that its nodes do not show as such (tests read it).
     struct View {
         Phase phase;
         Prompt prompt;
