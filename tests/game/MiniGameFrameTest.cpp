@@ -622,6 +622,28 @@ TEST_F(FrameLeaving, NothingOfTheSceneRunsOnceItLeavesAnywhereInItsTree) {
     scene.release();
 }
 
+// A switch once begun is the scene's last word: a second leave from the same handler (home and
+// another button under one finger, a popup's button and its owner's) does none of its steps, and
+// the scene the first one built comes in whole instead of being stopped and replaced.
+TEST_F(FrameLeaving, ASwitchOnceBegunIsNotBegunAgain) {
+    PlainFixture& scene = enterPlain();
+    forgetStory();
+    ASSERT_TRUE(scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home));
+    engine::Node* next = runningLayer();
+    ASSERT_NE(next, &scene);
+    bool nextRan = false;
+    next->runAction(framework::steps({framework::wait(0.2f), framework::call([&nextRan] { nextRan = true; })}));
+
+    EXPECT_FALSE(scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home));
+    EXPECT_EQ(logLines(), std::vector<std::string>{
+                              "scenes: a switch is already under way; the dress-up scene does not start another"});
+    advance(0.6);
+    EXPECT_EQ(runningLayer(), next);
+    EXPECT_TRUE(nextRan) << "the scene coming in keeps its timed steps";
+    EXPECT_EQ(storyOf({"scene"}), std::vector<std::string>{"scene gametest::PlainFixture"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"effect sounds/selection.mp3"}) << "the second leave took no step";
+}
+
 // Nowhere to go: an activity not built yet does nothing of its leaving; one whose set-up fails
 // puts back what its steps took. Either way one line, and the scene goes on whole.
 TEST_F(FrameLeaving, WithNowhereToGoTheSceneSaysSoAndGoesOnWhole) {

@@ -12,6 +12,7 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,6 @@ void GamePlaySceneStage::loadDecoration() {
     slotsPerPage = kItemsPerCategory;
     currentCategory = -1;  // no thumbnail answers before a category is opened
     currentPage = 0;
-    categoryTaps = 0;
-    categoryDone = {};
     // Thumbnails are numbered from 1, the decorations they apply from 0.
     makeThumbnails(
         kSlotPositions,
@@ -89,20 +88,24 @@ void GamePlaySceneStage::gridFun() {
 // The grid itself goes with "gridOut"; its thumbnails are hidden once it is out of sight.
 void GamePlaySceneStage::gridFunOut() {
     decorationTimeline_->play("gridOut", false);
-    inputLocked = true;
-    runAction(framework::steps({framework::wait(kGridLock), framework::call([this] { inputLocked = false; })}));
+    lockInputFor(kGridLock);
     runAction(framework::steps(
         {framework::wait(kThumbnailsHideAfter), framework::call([this] { hideThumbnails(); })}));
 }
 
+// While a panel or the grid is on its way, no touch is answered.
+void GamePlaySceneStage::lockInputFor(float seconds) {
+    inputLocked_ = true;
+    runAction(framework::steps({framework::wait(seconds), framework::call([this] { inputLocked_ = false; })}));
+}
+
 void GamePlaySceneStage::categoryTapped(int category) {
     currentCategory = category;
-    inputLocked = true;
-    runAction(framework::steps({framework::wait(kGridLock), framework::call([this] { inputLocked = false; })}));
+    lockInputFor(kGridLock);
     decorationTimeline_->play("gridIn", false);
     gridFun();
     playEffect(kOpenSound);
-    ++categoryTaps;
+    ++categoryTaps_;
 }
 
 void GamePlaySceneStage::decorationPicked(const Pick& pick) {
@@ -120,9 +123,10 @@ void GamePlaySceneStage::updateTexture(int category, const std::string& path, en
     playEffect(kApplySound);
     stagePar_->restart();
     MiniGameScene::updateTexture(category, path, thumbnail, target, index);
-    categoryDone[category] = true;
+    categoryDone_[category] = true;
     engine::layout::find(categoryButtons_[category], "tick")->runAction(grow());
-    if (categoryDone[0] && categoryDone[1] && categoryDone[2]) decorationDone_->runAction(grow());
+    if (std::all_of(categoryDone_.begin(), categoryDone_.end(), [](bool done) { return done; }))
+        decorationDone_->runAction(grow());
 }
 
 void GamePlaySceneStage::itemLanded(const minigame::ItemFlight& flight) {
@@ -136,9 +140,10 @@ void GamePlaySceneStage::decorationDoneTapped() {
     decorationTimeline_->play("outGoing", false);
     magic_->restart();
     heartEx_->restart();
-    inputLocked = true;
+    inputLocked_ = true;
     runAction(framework::steps({framework::wait(kDancePanelAfter), framework::call([this] {
                                     dancePanelTimeline_->play("inComing", false);
-                                    inputLocked = false;
+                                    phase_ = Phase::Dance;
+                                    inputLocked_ = false;
                                 })}));
 }
