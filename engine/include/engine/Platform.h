@@ -75,8 +75,8 @@ public:
     /// Back: the frame loop starts again.
     virtual void applicationWillEnterForeground() = 0;
 
-    /// The window loop: SDL events to input (mouse = finger, and a touch screen's first finger
-    /// down until it lifts, Escape/Backspace = back,
+    /// The window loop: SDL events to input (the mouse or a touch screen's fingers = the finger:
+    /// the first pointer down until it lifts, TouchInput.h; Escape/Backspace = back,
     /// F11 = full screen, window close = end 0), frames paced by the wall clock, drawn every
     /// frame. Returns the status given to Director::end.
     /// It first asks for the context attributes and calls applicationDidFinishLaunching, which
