@@ -18,6 +18,8 @@ struct GoodLine {
     std::string name;
     std::optional<std::string> bundleId;
     std::string text2;
+    int finger = 0;
+    engine::Size size{};
 };
 
 class EveryCommand : public testing::TestWithParam<GoodLine> {};
@@ -42,6 +44,8 @@ TEST_P(EveryCommand, ParsesIntoItsFields) {
     EXPECT_EQ(c.name, want.name);
     EXPECT_EQ(c.bundleId, want.bundleId);
     EXPECT_EQ(c.text, want.text2);
+    EXPECT_EQ(c.finger, want.finger);
+    EXPECT_EQ(c.size, want.size);
 }
 
 using V = engine::Vec2;
@@ -80,7 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"reply-raw {\"calling_method_name\": \"x\"} # kept", CommandKind::ReplyRaw, none,
                  none, none, 0, 0, "", none, "{\"calling_method_name\": \"x\"} # kept"},
         GoodLine{"  tap 1 2   # a comment after the command", CommandKind::Tap, none, V(1, 2),
-                 none, 0, 0, "", none, ""}));
+                 none, 0, 0, "", none, ""},
+        GoodLine{"finger 2 down 300 200", CommandKind::Down, none, V(300, 200), none, 0, 0, "", none, "", 2},
+        GoodLine{"finger 1 move @item0 5 6", CommandKind::Move, "item0", V(5, 6), none, 0, 0, "", none, "", 1},
+        GoodLine{"finger 10 up @level1  # the last finger", CommandKind::Up, "level1", none, none, 0, 0, "", none,
+                 "", 10},
+        GoodLine{"background", CommandKind::Background, none, none, none, 0, 0, "", none, ""},
+        GoodLine{"foreground", CommandKind::Foreground, none, none, none, 0, 0, "", none, ""},
+        GoodLine{"resize 1920 1080", CommandKind::Resize, none, none, none, 0, 0, "", none, "", 0,
+                 engine::Size{1920, 1080}},
+        GoodLine{"resize 64 8192", CommandKind::Resize, none, none, none, 0, 0, "", none, "", 0,
+                 engine::Size{64, 8192}}));
 
 TEST(Script, SkipsCommentsAndBlankLinesButCountsThem) {
     auto script = parseScript("# launch\n\n   \nwait 1\r\n  # indented comment\nback\n");
@@ -153,6 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"reply", 1, "reply needs a message name"},
                     BadScript{"reply a b c", 1, "reply needs a message name"},
                     BadScript{"reply-raw   ", 1, "reply-raw needs the text"},
+                    BadScript{"finger", 1, "finger needs a number from 1 to 10"},
+                    BadScript{"finger 0 down 1 2", 1, "finger needs a number from 1 to 10"},
+                    BadScript{"finger 11 down 1 2", 1, "finger needs a number from 1 to 10"},
+                    BadScript{"finger two down 1 2", 1, "finger needs a number"},
+                    BadScript{"finger 2 tap 1 2", 1, "then down, move or up"},
+                    BadScript{"finger 2 down", 1, "down needs X Y"},
+                    BadScript{"finger 2 up 1", 1, "up needs X Y"},
+                    BadScript{"finger 2 finger 3 down 1 2", 1, "then down, move or up"},
+                    BadScript{"background now", 1, "background takes nothing"},
+                    BadScript{"foreground 1", 1, "foreground takes nothing"},
+                    BadScript{"resize", 1, "resize needs W H"},
+                    BadScript{"resize 1920", 1, "resize needs W H"},
+                    BadScript{"resize 1920x1080", 1, "resize needs W H"},
+                    BadScript{"resize 63 640", 1, "from 64 to 8192"},
+                    BadScript{"resize 960 8193", 1, "from 64 to 8192"},
+                    BadScript{"resize 960.5 640", 1, "resize needs W H"},
                     BadScript{"wait 1\n\n# fine\ntap 1 2\nwait x", 5, "\"x\""}));
 
 }  // namespace

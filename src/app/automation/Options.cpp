@@ -16,9 +16,7 @@ bool parseSize(const std::string& text, engine::Size& out) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
-    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
-    // Big enough to hold the banner strip and a card's close box, small enough for memory.
-    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    if (!parseScreenSide(text.substr(0, x), w) || !parseScreenSide(text.substr(x + 1), h)) return false;
     out = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }

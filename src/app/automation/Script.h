@@ -6,6 +6,8 @@
 //   drag @item0 @Dummyitem 12                     rub @nailBrush @NailPolish0 260
 //   back                   shot splash-early      dump @loading/LoadingBar_0
 //   reply returnFromUnity 10                      reply-raw {"calling_method_name":7}
+//   finger 2 down 300 200  finger 2 up @level1    background             foreground
+//   resize 1920 1080
 //
 // Blank lines and lines starting with # are skipped; # also starts a comment after a command
 // (except in reply-raw, whose text is taken as it is).
@@ -25,18 +27,22 @@ struct Target {
     std::optional<engine::Vec2> point;
 };
 
-enum class CommandKind { Wait, Tap, Down, Move, Up, Drag, Rub, Back, Shot, Dump, Reply, ReplyRaw };
+enum class CommandKind {
+    Wait, Tap, Down, Move, Up, Drag, Rub, Back, Shot, Dump, Reply, ReplyRaw, Background, Foreground, Resize
+};
 
 struct Command {
     CommandKind kind = CommandKind::Wait;
     int line = 0;
     double seconds = 0;          // wait
     Target at;                   // tap, down, move, up; drag/rub: from
+    int finger = 0;              // down, move, up: 0 the touch itself, 1 ... a touch screen's finger
     Target to;                   // drag, rub: to
     int count = 0;               // drag: steps; rub: moves
     std::string name;            // shot: file name; reply: message name
     std::optional<std::string> bundleId;  // reply
     std::string text;            // reply-raw; dump: the path as written (with @)
+    engine::Size size;           // resize: pixels
 };
 
 struct ScriptError {
@@ -50,8 +56,13 @@ struct Script {
 };
 
 inline constexpr int kDefaultDragSteps = 10;
+/// A touch screen's fingers are numbered from 1 to this.
+inline constexpr int kMaxFingers = 10;
 
 Script parseScript(std::string_view text);
+
+/// The game time the waits of `commands` add up to.
+double playingSeconds(const std::vector<Command>& commands);
 
 /// "script:<line>: <problem>", the line printed for a script error.
 std::string describe(const ScriptError& error);
