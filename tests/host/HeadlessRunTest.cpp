@@ -201,6 +201,9 @@ TEST_F(HeadlessRun, ACommandLineThatCannotBeRunSaysWhyWithItsStatus) {
         {"--seconds inf", 2, "\"inf\""},
         {"--script '" + scratch.path().string() + "'", 2, "--script names the folder"},
         {"--script '" + (scratch / "absent.txt") + "'", 2, "--script cannot read"},
+        // The folder the run is given is the one it keeps: saved settings never replace its own.
+        {"--settings '" + (scratch / "settings.json") + "'", 2,
+         "--settings starts the run's own folder from FILE: leave out --writable"},
         {"--assets '" + (scratch / "no-assets") + "'", 1,
          "the asset folder " + (scratch / "no-assets") + " is missing; the game cannot start"},
     };
