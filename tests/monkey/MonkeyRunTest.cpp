@@ -86,26 +86,32 @@ std::string scenesPlayed(const std::string& errors) {
     return errors.substr(scenes + 7, errors.find('\n', scenes) - scenes - 7);
 }
 
-// Every starting point the monkey runs use leads where it says, whatever the scenes' code does
-// next: the random steps begin there.
+// Every starting point the monkey runs use leads where it says, on the screens they are played
+// on, whatever the scenes' code does next: the random steps begin there.
 TEST_F(MonkeyRun, EveryStartingPointLeadsWhereItsNameSays) {
     struct Case {
         const char* start;
         bool unlocked;
+        const char* size;
         const char* scene;
     };
     const Case cases[] = {
-        {"board.txt", false, "GamePlaySceneSelection"}, {"dressup.txt", false, "GamePlaySceneDressUp"},
-        {"makeup.txt", false, "GamePlaySceneMakeUp"},   {"nailsalon.txt", false, "GamePlaySceneNailSalon"},
-        {"dinnerdate.txt", false, "GamePlaySceneEating"}, {"shopping.txt", false, "GamePlaySceneShopping"},
-        {"stage.txt", true, "GamePlaySceneStage"},       {"stage-end.txt", true, "LevelUp"},
+        {"board.txt", false, "800x480", "GamePlaySceneSelection"},
+        {"dressup.txt", false, "960x640", "GamePlaySceneDressUp"},
+        {"makeup.txt", false, "1920x1080", "GamePlaySceneMakeUp"},
+        {"nailsalon.txt", false, "960x640", "GamePlaySceneNailSalon"},
+        {"dinnerdate.txt", false, "2048x1536", "GamePlaySceneEating"},
+        {"shopping.txt", false, "960x640", "GamePlaySceneShopping"},
+        {"stage.txt", true, "2400x1080", "GamePlaySceneStage"},
+        {"stage-end.txt", true, "960x640", "LevelUp"},
     };
     for (const Case& c : cases) {
         const RunResult run = play(scratch, "start",
-                                   "--monkey 1 --monkey-from '" + kStarts + c.start + "' " + (c.unlocked ? kUnlocked : ""),
+                                   "--monkey 1 --size " + std::string(c.size) + " --monkey-from '" + kStarts + c.start +
+                                       "' " + (c.unlocked ? kUnlocked : ""),
                                    "0");
-        ASSERT_EQ(run.status, 0) << c.start << ": " << run.errors;
-        EXPECT_EQ(scenesPlayed(run.errors), std::string(" ") + c.scene + ":0") << c.start;
+        ASSERT_EQ(run.status, 0) << c.start << " on " << c.size << ": " << run.errors;
+        EXPECT_EQ(scenesPlayed(run.errors), std::string(" ") + c.scene + ":0") << c.start << " on " << c.size;
     }
 }
 
