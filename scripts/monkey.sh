@@ -15,7 +15,8 @@ set -u
 
 starts_folder=$(dirname "$0")/monkey-starts
 unlocked="$starts_folder/stage-unlocked.json"
-# name, start script ("-": the launch), saved settings ("-": a first run)
+# name, start script ("-": the launch), saved settings ("-": a first run). The stage's end comes
+# twice: the popup is left within seconds once its buttons answer.
 starts=(
   "launch - -"
   "launch-unlocked - $unlocked"
@@ -27,6 +28,7 @@ starts=(
   "dinnerdate $starts_folder/dinnerdate.txt -"
   "shopping $starts_folder/shopping.txt -"
   "stage $starts_folder/stage.txt $unlocked"
+  "stage-end $starts_folder/stage-end.txt $unlocked"
   "stage-end $starts_folder/stage-end.txt $unlocked"
 )
 sizes=(960x640 1920x1080 960x640 1280x720 2400x1080 960x640 2048x1536 800x480)

@@ -111,6 +111,16 @@ MonkeyReport Monkey::run() {
 }
 
 void Monkey::step() {
+    // Arriving somewhere, a player may press back at once: the scenes shown for a moment only
+    // (the policy, the splash) get their back key too.
+    const std::string shown = shownName(director().getRunningScene());
+    if (shown != lastShown_) {
+        lastShown_ = shown;
+        if (chance(0.25)) {
+            play("back");
+            return;
+        }
+    }
     const double roll = uniform(0, 1);
     if (roll < 0.48) tapSomething();
     else if (roll < 0.61) dragSomething();

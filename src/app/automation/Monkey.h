@@ -87,6 +87,7 @@ private:
     ScriptRunner& runner_;
     std::FILE* out_;
     MonkeyReport report_;
+    std::string lastShown_;  // the scene of the step before
 };
 
 /// A design coordinate snapped to 1/64 point and written in fixed decimals, so that the script
