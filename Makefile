@@ -70,7 +70,8 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests engine_platform_tests game_tests host_tests
 	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|engine_platform_tests|game_tests|host_tests'
 
-# The random player over many seeds on the sanitizer build; stops at the first faulty run and
+# The random player over many seeds on the sanitizer build, from starting points all over the
+# game (scripts/monkey-starts/) and on several screen sizes; stops at the first faulty run and
 # prints its seed and the script that replays it (docs/automation.md).
 SEEDS   ?= 200
 SECONDS ?= 120

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +56,7 @@ int playHeadless(automation::Options options) {
     automation::TemporaryFolder scratch;
     const std::string writable = !options.writable.empty() ? options.writable : scratch.path();
     if (writable.empty() || !usableWritableFolder(writable)) return 1;
+    if (!options.settings.empty() && !automation::startFromSettings(options.settings, writable)) return 1;
     automation::prepareEngine(options.assets, writable);
 
     host::DesktopHostOptions desktop;
@@ -105,8 +107,11 @@ int main(int argc, char** argv) {
         std::fputs(automation::usage().c_str(), stdout);
         return 0;
     }
-    if (!options.script.empty()) {
-        if (const std::string problem = automation::checkScriptFile(options.script); !problem.empty()) {
+    const std::pair<const char*, const std::string*> inputFiles[] = {
+        {"--script", &options.script}, {"--monkey-from", &options.monkeyFrom}, {"--settings", &options.settings}};
+    for (const auto& [flag, path] : inputFiles) {
+        if (path->empty()) continue;
+        if (const std::string problem = automation::checkInputFile(flag, *path); !problem.empty()) {
             std::fprintf(stderr, "moonvale: %s\n%s", problem.c_str(), automation::usage().c_str());
             return 2;
         }

@@ -27,7 +27,9 @@ bool FrameDriver::over() const {
 
 void FrameDriver::stepOne() {
     auto& director = engine::Director::instance();
-    director.stepFrame();
+    // In the background the game's frame loop stands still, as on a phone, while the run's own
+    // clock goes on: the host keeps its turn and the run still ends in time.
+    if (director.isAnimating()) director.stepFrame();
     ++stepped_;
     if (hooks_.afterFrame) hooks_.afterFrame();
     if ((hooks_.frameDrawn || director.wantsDraw()) && hooks_.draw) hooks_.draw();

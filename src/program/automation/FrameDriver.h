@@ -2,7 +2,8 @@
 // Moves a headless run through virtual time one frame at a time. After every frame the host gets
 // its turn (its replies reach the game before the next frame), and the frame is drawn only when
 // someone will look at it (a capture the game asked for), so a minute of game time takes well
-// under two seconds.
+// under two seconds. While the app is in the background (the director's frame loop stopped)
+// the frames of a wait pass with no game frame in them, counted towards the run's length.
 #include <cstdint>
 #include <functional>
 #include <optional>

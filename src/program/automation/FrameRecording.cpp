@@ -31,6 +31,17 @@ FrameRecording::~FrameRecording() {
 }
 
 void FrameRecording::keep(const std::uint8_t* rgb, int width, int height) {
+    // An encoder reads frames of the size it was told; after a resize the run's last frame of that
+    // size stands in for the others, so the recording keeps its timing.
+    if (written_ > 0 && (width != width_ || height != height_)) {
+        if (!toldResized_)
+            engine::logLine("automation", "the screen is now %dx%d; %s goes on with its last %dx%d frame",
+                            width, height, path_.c_str(), width_, height_);
+        toldResized_ = true;
+        return;
+    }
+    width_ = width;
+    height_ = height;
     latest_.assign(rgb, rgb + std::size_t(width) * std::size_t(height) * 3);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every frame of a headless run, as it ends, written to one file as raw pixels: RGB, 3 bytes a
-// pixel, rows top first, one whole frame after the other at the run's 30 frames a second. The
-// file is usually a pipe into a video encoder (scripts/video.sh).
+// pixel, rows top first, one whole frame after the other at the run's 30 frames a second, all of
+// the first frame's size. The file is usually a pipe into a video encoder (scripts/video.sh).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -34,6 +34,8 @@ private:
     std::string path_;
     std::FILE* file_ = nullptr;
     std::vector<std::uint8_t> latest_;
+    int width_ = 0, height_ = 0;
+    bool toldResized_ = false;
     unsigned long long written_ = 0;
 };
 

@@ -26,17 +26,20 @@ namespace {
 constexpr int kScriptErrorStatus = 2;
 constexpr int kLaunchFailedStatus = 1;
 
-bool readScript(const std::string& path, Script& script) {
+// `text` (may be null) receives the file as written. A monkey's start names its file in an error:
+// the line numbers are that file's.
+bool readScript(const std::string& path, Script& script, std::string* text = nullptr) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script: cannot read %s\n", path.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    script = parseScript(text.str());
+    std::ostringstream read;
+    read << in.rdbuf();
+    script = parseScript(read.str());
+    if (text) *text = read.str();
     if (script.error) {
-        std::fprintf(stderr, "%s\n", describe(*script.error).c_str());
+        std::fprintf(stderr, "%s%s\n", describe(*script.error).c_str(), text ? (" (in " + path + ")").c_str() : "");
         return false;
     }
     return true;
@@ -55,6 +58,9 @@ int finish(int status) {
 int runHeadless(const Options& options, std::function<void()> afterFrame) {
     Script script;
     if (!options.script.empty() && !readScript(options.script, script)) return kScriptErrorStatus;
+    MonkeyStart start;
+    if (!options.monkeyFrom.empty() && !readScript(options.monkeyFrom, start.script, &start.text))
+        return kScriptErrorStatus;
 
     std::error_code ec;
     if (!options.shots.empty() && !std::filesystem::create_directories(options.shots, ec) && ec)
@@ -86,10 +92,10 @@ int runHeadless(const Options& options, std::function<void()> afterFrame) {
          },
          recording && recording->active() ? std::function<void()>([&recording] { recording->writeLatest(); })
                                           : std::function<void()>()},
-        options.seconds);
+        options.monkeySeed ? monkeyRunSeconds(options, start) : options.seconds);
     ScriptRunner runner(driver, options.shots);
     if (options.monkeySeed) {
-        if (!playMonkey(options, driver, runner)) return finish(kScriptErrorStatus);
+        if (!playMonkey(options, start, driver, runner)) return finish(kScriptErrorStatus);
     } else if (auto error = runner.run(script.commands)) {
         std::fprintf(stderr, "%s\n", describe(*error).c_str());
         return finish(kScriptErrorStatus);

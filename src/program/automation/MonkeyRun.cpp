@@ -1,6 +1,7 @@
 #include "program/automation/MonkeyRun.h"
 
 #include "program/automation/Monkey.h"
+#include "program/automation/Numbers.h"
 
 #include <engine/Log.h>
 
@@ -11,20 +12,23 @@
 
 namespace automation {
 
-std::string replayCommand(const Options& options, const std::string& scriptPath) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%g", options.seconds.value_or(kDefaultMonkeySeconds));
+std::optional<double> monkeyRunSeconds(const Options& options, const MonkeyStart& start) {
+    if (!options.seconds) return std::nullopt;
+    return *options.seconds + playingSeconds(start.script.commands);
+}
+
+std::string replayCommand(const Options& options, double seconds, const std::string& scriptPath) {
     std::string line = "moonvale --headless --host ";
     line += options.host == HostChoice::Auto ? "auto" : "script";
-    line += " --seconds ";
-    line += seconds;
+    line += " --seconds " + writeSeconds(seconds);
     if (options.sizeGiven)
         line += " --size " + std::to_string(static_cast<int>(options.size.width)) + "x" +
                 std::to_string(static_cast<int>(options.size.height));
+    if (!options.settings.empty()) line += " --settings " + options.settings;
     return line + " --script " + scriptPath;
 }
 
-bool playMonkey(const Options& options, FrameDriver& driver, ScriptRunner& runner) {
+bool playMonkey(const Options& options, const MonkeyStart& start, FrameDriver& driver, ScriptRunner& runner) {
     std::FILE* script = nullptr;
     if (!options.monkeyScript.empty()) {
         script = std::fopen(options.monkeyScript.c_str(), "w");
@@ -33,16 +37,28 @@ bool playMonkey(const Options& options, FrameDriver& driver, ScriptRunner& runne
                             std::strerror(errno));
             return false;
         }
+        const double seconds = monkeyRunSeconds(options, start).value_or(kDefaultMonkeySeconds);
         std::fprintf(script, "# monkey seed %u; replay: %s\n", *options.monkeySeed,
-                     replayCommand(options, options.monkeyScript).c_str());
+                     replayCommand(options, seconds, options.monkeyScript).c_str());
+        if (!start.text.empty()) {
+            std::fprintf(script, "# from %s\n%s", options.monkeyFrom.c_str(), start.text.c_str());
+            if (start.text.back() != '\n') std::fputc('\n', script);
+            std::fputs("# the random steps\n", script);
+        }
         std::fflush(script);
     }
 
+    if (auto error = runner.run(start.script.commands)) {
+        // The start's own line numbers: it is the file someone wrote.
+        std::fprintf(stderr, "%s (in %s)\n", describe(*error).c_str(), options.monkeyFrom.c_str());
+        if (script) std::fclose(script);
+        return false;
+    }
     const MonkeyReport report = Monkey(*options.monkeySeed, driver, runner, script).run();
     if (script) std::fclose(script);
 
     std::string scenes;
-    for (const std::string& scene : report.scenes) scenes += " " + scene;
+    for (const SceneShare& scene : report.scenes) scenes += " " + scene.name + ":" + std::to_string(scene.commands);
     std::fprintf(stderr, "monkey: seed %u, %llu commands, %llu touch events, %llu frames, scenes:%s\n",
                  *options.monkeySeed, static_cast<unsigned long long>(report.commands),
                  static_cast<unsigned long long>(report.touchEvents),

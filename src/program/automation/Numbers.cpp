@@ -35,4 +35,17 @@ std::string secondsBound() {
     return std::to_string(static_cast<long long>(kMaxSeconds)) + " (three days)";
 }
 
+std::string writeSeconds(double seconds) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+bool parseScreenSide(std::string_view text, int& out) {
+    int v = 0;
+    if (!parseInt(text, v) || v < kMinScreenPixels || v > kMaxScreenPixels) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace automation

@@ -17,5 +17,14 @@ inline constexpr double kMaxSeconds = 3 * 24 * 3600;
 bool parseSeconds(std::string_view text, double& out);
 /// The bound as error messages give it: "259200 (three days)".
 std::string secondsBound();
+/// The shortest decimals that read back as the very same `seconds` (a command line's time).
+std::string writeSeconds(double seconds);
+
+/// A screen side in pixels (--size, a script's resize): big enough to hold the banner strip and
+/// a card's close box, small enough for memory.
+inline constexpr int kMinScreenPixels = 64;
+inline constexpr int kMaxScreenPixels = 8192;
+/// A whole number of pixels from kMinScreenPixels to kMaxScreenPixels.
+bool parseScreenSide(std::string_view text, int& out);
 
 }  // namespace automation

@@ -16,28 +16,29 @@ bool parseSize(const std::string& text, engine::Size& out) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
-    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
-    // Big enough to hold the banner strip and a card's close box, small enough for memory.
-    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    if (!parseScreenSide(text.substr(0, x), w) || !parseScreenSide(text.substr(x + 1), h)) return false;
     out = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }
 
 }  // namespace
 
-std::string checkScriptFile(const std::string& path) {
+std::string checkInputFile(const std::string& flag, const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return "--script names the folder \"" + path + "\", not a file";
+        return flag + " names the folder \"" + path + "\", not a file";
     std::ifstream in(path, std::ios::binary);
-    if (!in) return "--script cannot read \"" + path + "\" (" + std::strerror(errno) + ")";
+    if (!in) return flag + " cannot read \"" + path + "\" (" + std::strerror(errno) + ")";
     return {};
 }
+
+std::string checkScriptFile(const std::string& path) { return checkInputFile("--script", path); }
 
 std::string usage() {
     return "usage: moonvale [--headless] [--demo] [--seconds S] [--size WxH] [--writable DIR]\n"
            "                [--assets DIR] [--script FILE] [--trace FILE] [--shots DIR]\n"
-           "                [--host auto|script] [--pictures DIR] [--frames FILE]\n";
+           "                [--host auto|script] [--pictures DIR] [--frames FILE] [--settings FILE]\n"
+           "                [--monkey SEED [--monkey-script FILE] [--monkey-from FILE]]\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -110,6 +111,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             o.monkeySeed = seed;
         } else if (flag == "--monkey-script") {
             if (!value(o.monkeyScript)) break;
+        } else if (flag == "--monkey-from") {
+            if (!value(o.monkeyFrom)) break;
+        } else if (flag == "--settings") {
+            if (!value(o.settings)) break;
         } else {
             result.error = "unknown flag \"" + flag + "\"";
             break;
@@ -117,6 +122,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     }
     if (!o.monkeyScript.empty() && !o.monkeySeed && result.error.empty())
         result.error = "--monkey-script goes with --monkey SEED";
+    if (!o.monkeyFrom.empty() && !o.monkeySeed && result.error.empty())
+        result.error = "--monkey-from goes with --monkey SEED";
     if (o.monkeySeed && result.error.empty()) {
         if (!o.script.empty() || o.demo) result.error = "--monkey plays by itself: leave out --script and --demo";
         o.headless = true;
@@ -126,6 +133,12 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     if (o.demo) {
         o.headless = true;
         if (!o.hostGiven) o.host = HostChoice::Auto;
+    }
+    // Starting from a file of settings replaces the folder's own: only a run's fresh folder may
+    // be given one, never the player's or one named by --writable.
+    if (!o.settings.empty() && result.error.empty()) {
+        if (!o.writable.empty()) result.error = "--settings starts the run's own folder from FILE: leave out --writable";
+        else if (!o.headless) result.error = "--settings goes with a headless run (--headless, --demo or --monkey)";
     }
     return result;
 }

@@ -26,13 +26,16 @@ struct Options {
     std::string shots;
     std::string frames;     // --frames FILE: every frame as raw RGB (headless)
     std::string pictures;   // "" = the user's pictures folder
+    std::string settings;   // --settings FILE: the saved settings a headless run starts from
     HostChoice host = HostChoice::Script;
     bool hostGiven = false;
     bool help = false;
     /// --monkey SEED: a random player instead of a script (headless, the automatic host and
-    /// 120 s unless told otherwise); --monkey-script FILE keeps what it played as a script.
+    /// 120 s unless told otherwise); --monkey-script FILE keeps what it played as a script, and
+    /// --monkey-from FILE plays a script before the random steps, which then last --seconds.
     std::optional<std::uint32_t> monkeySeed;
     std::string monkeyScript;
+    std::string monkeyFrom;
 };
 
 inline constexpr double kDefaultMonkeySeconds = 120;
@@ -47,6 +50,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args);
 /// "" when `path` is a file the program can read as its script, else what is wrong with it (a bad
 /// command line: a folder, a missing or unreadable file).
 std::string checkScriptFile(const std::string& path);
+/// The same for the file another flag names (--monkey-from, --settings).
+std::string checkInputFile(const std::string& flag, const std::string& path);
 
 /// The usage text printed for --help and after a bad flag.
 std::string usage();

@@ -138,8 +138,27 @@ const std::map<std::string, CommandKind, std::less<>>& commandNames() {
         {"move", CommandKind::Move}, {"up", CommandKind::Up},       {"drag", CommandKind::Drag},
         {"rub", CommandKind::Rub},   {"back", CommandKind::Back},   {"shot", CommandKind::Shot},
         {"dump", CommandKind::Dump}, {"reply", CommandKind::Reply}, {"reply-raw", CommandKind::ReplyRaw},
+        {"background", CommandKind::Background}, {"foreground", CommandKind::Foreground},
+        {"resize", CommandKind::Resize},
     };
     return names;
+}
+
+std::optional<ScriptError> parseLine(int line, std::string_view text, Command& c);
+
+// "finger N down|move|up TARGET": one phase of a touch screen's finger N.
+std::optional<ScriptError> parseFinger(int line, std::string_view rest, Command& c) {
+    const std::vector<std::string> a = words(rest);
+    const std::string usage = "finger needs a number from 1 to " + std::to_string(kMaxFingers) +
+                              ", then down, move or up and X Y, @path or @path X Y";
+    int finger = 0;
+    if (a.size() < 2 || !parseInt(a[0], finger) || finger < 1 || finger > kMaxFingers ||
+        (a[1] != "down" && a[1] != "move" && a[1] != "up"))
+        return ScriptError{line, usage};
+    const std::size_t phase = rest.find(a[1]);
+    if (auto error = parseLine(line, trim(rest.substr(phase)), c)) return error;
+    c.finger = finger;
+    return std::nullopt;
 }
 
 // One line that holds a command; fills `c` or reports the problem.
@@ -147,6 +166,7 @@ std::optional<ScriptError> parseLine(int line, std::string_view text, Command& c
     std::size_t wordEnd = 0;
     while (wordEnd < text.size() && !isSpace(text[wordEnd])) ++wordEnd;
     const std::string_view word = text.substr(0, wordEnd);
+    if (word == "finger") return parseFinger(line, text.substr(wordEnd), c);
     const auto found = commandNames().find(word);
     if (found == commandNames().end())
         return ScriptError{line, "unknown command \"" + std::string(word) + "\""};
@@ -205,8 +225,18 @@ std::optional<ScriptError> parseLine(int line, std::string_view text, Command& c
         break;
     }
     case CommandKind::Back:
-        if (n != 0) p.fail("back takes nothing after it");
+    case CommandKind::Background:
+    case CommandKind::Foreground:
+        if (n != 0) p.fail(std::string(word) + " takes nothing after it");
         break;
+    case CommandKind::Resize: {
+        int w = 0, h = 0;
+        if (n != 2 || !parseScreenSide(a[0], w) || !parseScreenSide(a[1], h))
+            p.fail("resize needs W H, whole pixels from " + std::to_string(kMinScreenPixels) + " to " +
+                   std::to_string(kMaxScreenPixels) + " each");
+        else c.size = {static_cast<float>(w), static_cast<float>(h)};
+        break;
+    }
     case CommandKind::Shot:
         if (n != 1 || !validShotName(a[0]))
             p.fail("shot needs one name of letters, digits, '-', '_' or '.' (not first)");
@@ -254,6 +284,14 @@ Script parseScript(std::string_view text) {
         pos = newline + 1;
     }
     return script;
+}
+
+double playingSeconds(const std::vector<Command>& commands) {
+    double seconds = 0;
+    for (const Command& c : commands)
+        if (c.kind == CommandKind::Wait) seconds += c.seconds;
+        else if (c.duration) seconds += *c.duration;  // a drag or rub that takes its time
+    return seconds;
 }
 
 std::string describe(const ScriptError& error) {

@@ -1,5 +1,6 @@
 #include "program/automation/ScriptRunner.h"
 
+#include "program/AppDelegate.h"
 #include "program/automation/NodePath.h"
 #include "program/automation/RunTrace.h"
 
@@ -7,6 +8,7 @@
 #include <engine/Director.h>
 #include <engine/Events.h>
 #include <engine/Log.h>
+#include <engine/Platform.h>
 #include <engine/Scene.h>
 #include <engine/Trace.h>
 
@@ -91,9 +93,7 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
     case CommandKind::Up: {
         auto at = locate(c.at, problem);
         if (!at) return fail();
-        if (c.kind == CommandKind::Tap || c.kind == CommandKind::Down) director().touchBegan(*at);
-        if (c.kind == CommandKind::Move) director().touchMoved(*at);
-        if (c.kind == CommandKind::Tap || c.kind == CommandKind::Up) director().touchEnded(*at);
+        touch(c, *at);
         break;
     }
     case CommandKind::Drag: {
@@ -120,6 +120,13 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
     case CommandKind::Back:
         director().keyEvent(engine::Key::Back, true);
         director().keyEvent(engine::Key::Back, false);
+        break;
+    case CommandKind::Background:
+    case CommandKind::Foreground:
+        enterBackground(c.kind == CommandKind::Background);
+        break;
+    case CommandKind::Resize:
+        engine::resizeCurrentView(c.size);  // one log line when the view cannot take it
         break;
     case CommandKind::Shot:
         shot(c.name);
@@ -158,6 +165,31 @@ void ScriptRunner::stroke(engine::Vec2 from, const std::vector<engine::Vec2>& mo
         if (!driver_.step()) return;
     }
     director().touchEnded(end);
+}
+
+void ScriptRunner::touch(const Command& c, engine::Vec2 at) {
+    if (c.finger > 0) {
+        if (c.kind == CommandKind::Down) touchScreen_.fingerDown(c.finger, at);
+        if (c.kind == CommandKind::Move) touchScreen_.fingerMove(c.finger, at);
+        if (c.kind == CommandKind::Up) touchScreen_.fingerUp(c.finger, at);
+        return;
+    }
+    if (c.kind == CommandKind::Tap || c.kind == CommandKind::Down) director().touchBegan(at);
+    if (c.kind == CommandKind::Move) director().touchMoved(at);
+    if (c.kind == CommandKind::Tap || c.kind == CommandKind::Up) director().touchEnded(at);
+}
+
+void ScriptRunner::enterBackground(bool background) {
+    // As from the window loop: the application hears each change once.
+    if (background == background_) return;
+    engine::Application* app = currentApplication();
+    if (!app) {
+        engine::logLine("automation", "no application to send to the %s", background ? "background" : "foreground");
+        return;
+    }
+    background_ = background;
+    if (background) app->applicationDidEnterBackground();
+    else app->applicationWillEnterForeground();
 }
 
 void ScriptRunner::shot(const std::string& name) {

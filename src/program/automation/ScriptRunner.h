@@ -1,11 +1,16 @@
 #pragma once
 // Plays a parsed script against the running game: input between frames, waits through the frame
-// driver, shots, dumps into the trace and host replies from another thread.
+// driver, shots, dumps into the trace and host replies from another thread. A touch screen's
+// fingers go through the rule the window loop applies to them (engine/TouchInput.h), the app's
+// background and foreground reach the application object as the window loop gives them, and a
+// resize changes the view and the frame the game sees.
 #include "program/automation/FrameDriver.h"
 #include "program/automation/Script.h"
 
+#include <engine/Director.h>
 #include <engine/Geometry.h>
 #include <engine/Node.h>
+#include <engine/TouchInput.h>
 
 #include <optional>
 #include <string>
@@ -32,10 +37,14 @@ private:
     std::optional<engine::Vec2> locate(const Target& target, std::string& problem) const;
     engine::Node* nodeAt(const std::string& path, std::string& problem) const;
     void shot(const std::string& name);
+    void touch(const Command& c, engine::Vec2 at);
+    void enterBackground(bool background);
 
     FrameDriver& driver_;
     std::string shots_;
     bool warnedNoShots_ = false;
+    engine::TouchInput touchScreen_{engine::Director::instance()};
+    bool background_ = false;
 };
 
 /// The reply text a `reply NAME [BUNDLEID]` line stands for.

@@ -16,6 +16,11 @@
 namespace fs = std::filesystem;
 
 namespace automation {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.json";
+
+}  // namespace
 
 std::string executableFolder() {
     std::error_code ec;
@@ -51,9 +56,17 @@ void prepareEngine(const std::string& assets, const std::string& writable) {
         engine::logLine("automation", "the asset folder %s is missing; the game will miss every picture",
                         assets.c_str());
     files.setWritablePath(writable);
-    engine::Settings::instance().open(files.writablePath() + "settings.json");
+    engine::Settings::instance().open(files.writablePath() + kSettingsFile);
     // The game's writes are on disk before the next frame, so a kill between frames loses none.
     engine::Director::instance().addFrameEndHook([] { engine::Settings::instance().sync(); });
+}
+
+bool startFromSettings(const std::string& file, const std::string& folder) {
+    std::error_code ec;
+    fs::copy_file(file, fs::path(folder) / kSettingsFile, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        engine::logLine("automation", "cannot start from the settings %s (%s)", file.c_str(), ec.message().c_str());
+    return !ec;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -21,6 +21,11 @@ std::string writableFolderProblem(const std::string& folder);
 /// makes its writes durable at the end of every frame.
 void prepareEngine(const std::string& assets, const std::string& writable);
 
+/// Puts a copy of the saved settings `file` in `folder` as the game's settings file, so the run
+/// starts from them and the file itself is never written; false, with one log line, when the copy
+/// cannot be made.
+bool startFromSettings(const std::string& file, const std::string& folder);
+
 /// A fresh folder for one headless run's writable files, removed with everything in it at the
 /// end, so every run starts from a first launch.
 class TemporaryFolder {
