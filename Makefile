@@ -57,7 +57,7 @@ test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	/usr/bin/python3 tools/assetgen/check.py $(BUILD)/assets
 	rm -rf build-fuzz/quick
-	fuzz/run.sh build-fuzz $(BUILD)/assets 5 build-fuzz/quick
+	FUZZ_JOBS=$(JOBS) fuzz/run.sh build-fuzz $(BUILD)/assets 5 build-fuzz/quick
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and ThreadSanitizer.
 test-asan: deps
@@ -70,7 +70,8 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target engine_settings_tests engine_platform_tests game_tests host_tests
 	cd build-tsan && ctest --output-on-failure -R 'engine_settings_tests|engine_platform_tests|game_tests|host_tests'
 
-# The random player over many seeds on the sanitizer build; stops at the first faulty run and
+# The random player over many seeds on the sanitizer build, from starting points all over the
+# game (scripts/monkey-starts/) and on several screen sizes; stops at the first faulty run and
 # prints its seed and the script that replays it (docs/automation.md).
 SEEDS   ?= 200
 SECONDS ?= 120
@@ -80,14 +81,14 @@ monkey: deps
 	SEEDS=$(SEEDS) MONKEY_SECONDS=$(SECONDS) JOBS=$(JOBS) scripts/monkey.sh build-asan
 
 # The fuzz targets (clang, libFuzzer with ASan and UBSan) in their own folder; `make fuzz` runs
-# them all at once for FUZZ_SECONDS each, keeping what they find in build-fuzz/long/corpus.
+# them JOBS at a time for FUZZ_SECONDS each, keeping what they find in build-fuzz/long/corpus.
 FUZZ_SECONDS ?= 300
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMOONVALE_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 
 fuzz: build fuzz-build
-	fuzz/run.sh build-fuzz $(BUILD)/assets $(FUZZ_SECONDS) build-fuzz/long
+	FUZZ_JOBS=$(JOBS) fuzz/run.sh build-fuzz $(BUILD)/assets $(FUZZ_SECONDS) build-fuzz/long
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; done

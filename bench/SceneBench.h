@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "RawFloor.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Platform.h>

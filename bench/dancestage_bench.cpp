@@ -5,8 +5,8 @@
 // renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/dancestage/GamePlaySceneStage.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Particles.h>
@@ -70,7 +70,8 @@ int main() {
     bench::FrameTimer timer(run.pixels);
     for (int cycle = 0; cycle < 12; ++cycle) {
         // The three bursts together, as at the end of the decoration and the result.
-        for (ParticleEmitter* burst : {stage.stageSparkle(), stage.magic(), stage.hearts()}) burst->restart();
+        for (const char* burst : {"stagePar", "magic", "heartEx"})
+            if (auto* emitter = dynamic_cast<ParticleEmitter*>(stage.getChildByName(burst))) emitter->restart();
         for (int i = 0; i < 30; ++i) timer.frame();
         director.advance(1.5);
     }

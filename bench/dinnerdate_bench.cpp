@@ -5,8 +5,8 @@
 // the same run. Headless accelerated renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/dinnerdate/GamePlaySceneEating.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Layout.h>
@@ -97,13 +97,13 @@ int main() {
     auto* eating = static_cast<GamePlaySceneEating*>(scene->getChildren().front());
     director.runWithScene(scene);
     playToTheDinner(scene);
-    if (!eating->dishActive[0]) std::printf("dinnerdate_bench: the dinner did not begin (are the assets built?)\n");
+    if (eating->view().serving != GamePlaySceneEating::Serving::Dish) std::printf("dinnerdate_bench: the dinner did not begin (are the assets built?)\n");
     drawFrame();
 
     bench::FrameTimer timer(run.pixels);
     for (int cycle = 0; cycle < 6; ++cycle) {
         // What an expression brings: the hearts, and a second later the burst, both at once here.
-        eating->heartsTimeline()->play("ani", false);
+        eating->timeline(GamePlaySceneEating::Animated::Hearts)->play("ani", false);
         eating->burst()->restart();
         for (int i = 0; i < 50; ++i) timer.frame();
         director.advance(1.0);

@@ -4,8 +4,8 @@
 // same run. Headless accelerated renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 

@@ -5,8 +5,8 @@
 // way with the item trail). Headless accelerated renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/makeup/GamePlaySceneMakeUp.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Particles.h>

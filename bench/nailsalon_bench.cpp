@@ -5,8 +5,8 @@
 // SDL floor drawing the same triangles in the same run. Headless accelerated renderer at 960 x 640.
 #include "SceneBench.h"
 
-#include "app/automation/NodePath.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Sprite.h>
@@ -34,12 +34,21 @@ int main() {
     }
     director.runWithScene(scene);
     director.advance(5.5);  // the entry: the buttons have come in and answer
-    // Half-painted nails keep their paint through a colour pick, so all five are drawn.
-    for (int i = 0; i < GamePlaySceneNailSalon::kNails; ++i) salon->nail(i)->setOpacity(210);
+    Node* rubbed = automation::findNode(scene, "NailPolish2");
+    // Half-painted nails keep their paint through a colour pick, so they are all drawn; the one
+    // rubbed in the timed frames stays below that and starts again at every pick, so it is never
+    // finished.
+    tap(centreOf(automation::findNode(scene, "btn1")));
+    director.touchBegan(centreOf(salon->thumbnail(GamePlaySceneNailSalon::NailColour, salon->currentPage, 0)));
+    for (int i = 0; i < GamePlaySceneNailSalon::kNails; ++i) {
+        Node* nail = automation::findNode(scene, "NailPolish" + std::to_string(i));
+        if (nail == rubbed) continue;
+        for (int k = 0; k < 210; ++k) director.touchMoved(centreOf(nail) + Vec2(k % 2 ? 1.0f : -1.0f, 0));
+    }
+    director.touchEnded({480, 600});
     drawFrame();
 
     bench::FrameTimer timer(run.pixels);
-    Node* rubbed = automation::findNode(scene, "NailPolish2");
     for (int cycle = 0; cycle < 12; ++cycle) {
         const int slot = cycle % 3;
         tap(centreOf(automation::findNode(scene, "btn0")));
@@ -48,14 +57,13 @@ int main() {
         tap(centreOf(automation::findNode(scene, "btn1")));
         Sprite* colour = salon->thumbnail(GamePlaySceneNailSalon::NailColour, salon->currentPage, slot);
         director.touchBegan(centreOf(colour));  // the brush under the finger, the sparkle running
-        if (!salon->brushDragging) {
+        if (salon->view().held != GamePlaySceneNailSalon::Held::Brush) {
             std::printf("nailsalon_bench: could not take up the brush (are the assets built?)\n");
             break;
         }
         const Vec2 nail = centreOf(rubbed);
         for (int i = 0; i < 20; ++i) timer.frame([&] { director.touchMoved(nail + Vec2(i % 2 ? 3.0f : -3.0f, 0)); });
         director.touchEnded(nail);
-        rubbed->setOpacity(210);  // keeps the nail below painted, cycle after cycle
         director.advance(1.5);    // the style has landed, the trail has died down
     }
 

@@ -4,8 +4,8 @@
 //   - a headless run of 60 s of game time with no shots, as a whole process.
 #include "BenchSupport.h"
 
-#include "app/automation/Startup.h"
 #include "frontend/Splash.h"
+#include "program/automation/Startup.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>

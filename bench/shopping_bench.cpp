@@ -41,11 +41,11 @@ int main() {
     drawFrame();
 
     bench::FrameTimer timer(run.pixels);
-    const Vec2 from = centreOf(shop->item(0));
+    const Vec2 from = centreOf(layout::lookup(shop->layoutRoot(), "item0"));
     const Vec2 towards{from.x + 60, from.y - 150};  // short of the trolley
     for (int cycle = 0; cycle < 6; ++cycle) {
         director.touchBegan(from);
-        if (!shop->itemHeld[0]) {
+        if (shop->view().held != 0) {
             std::printf("shopping_bench: could not take the first item (are the assets built?)\n");
             break;
         }

@@ -33,6 +33,8 @@ DesktopHost::DesktopHost(DesktopHostOptions options)
     if (!options_.deliver)
         options_.deliver = [](const std::string& json) { bridge::receiveFromHost(json.c_str()); };
     overlay_->setTicker([this](float) { update(); });
+    // On the host's thread with the photo copies, and before any of them.
+    worker_.post([this] { photos_.clearUnfinished(); });
 }
 
 DesktopHost::~DesktopHost() {
@@ -104,7 +106,7 @@ void DesktopHost::update() {
 void DesktopHost::act(const std::string& json, double now) {
     auto message = parseHostMessage(json);
     if (!message) {
-        engine::logLine("host", "cannot read the game's message %s", json.c_str());
+        engine::logLine("host", "cannot read the game's message \"%s\"", engine::escapedForLog(json).c_str());
         return;
     }
     const std::string& name = message->name;
@@ -126,7 +128,7 @@ void DesktopHost::act(const std::string& json, double now) {
             if (const auto saved = photos_.save(folder)) offerDownload(*saved);
         });
     } else {
-        engine::logLine("host", "ignoring the unknown message \"%s\"", name.c_str());
+        engine::logLine("host", "ignoring the unknown message \"%s\"", engine::escapedForLog(name).c_str());
     }
 }
 

@@ -1,8 +1,7 @@
 #include "PhotoSaver.h"
 
-#include "PngCheck.h"
-
 #include <engine/Log.h>
+#include <engine/PngCheck.h>
 #include <engine/WholeFile.h>
 
 #include <cstdio>
@@ -18,6 +17,8 @@ namespace {
 
 // Far more photos in one second than anyone takes; past it something else is wrong.
 constexpr int kMaxAttempts = 1000;
+// Each copy is written whole under (the hidden temporary of) this name before it takes its own.
+constexpr const char* kCopyName = "Moonvale-photo.png";
 
 std::string envOr(const char* name, const std::string& fallback) {
     const char* v = std::getenv(name);
@@ -64,6 +65,11 @@ std::string photoFileName(const std::tm& when, int attempt) {
 PhotoSaver::PhotoSaver(std::string picturesFolder, std::function<std::time_t()> now)
     : folder_(std::move(picturesFolder)), now_(std::move(now)) {}
 
+void PhotoSaver::clearUnfinished() const {
+    const std::string folder = folder_.empty() ? userPicturesFolder() : folder_;
+    if (!folder.empty()) engine::removeUnfinished((fs::path(folder) / kCopyName).string());
+}
+
 std::optional<std::string> PhotoSaver::save(const std::string& writableFolder) const {
     const fs::path source = fs::path(writableFolder) / kCaptureFileName;
     std::ifstream in(source, std::ios::binary);
@@ -75,7 +81,7 @@ std::optional<std::string> PhotoSaver::save(const std::string& writableFolder) c
     buffer << in.rdbuf();
     const std::string bytes = buffer.str();
     // The game replaces its capture in one step, so a cut file here was damaged some other way.
-    if (const std::string problem = pngProblem(bytes); !problem.empty()) {
+    if (const std::string problem = engine::pngProblem(bytes); !problem.empty()) {
         engine::logLine("host", "photo not saved: %s is not a whole PNG (%s)", source.c_str(), problem.c_str());
         return std::nullopt;
     }
@@ -95,7 +101,7 @@ std::optional<std::string> PhotoSaver::save(const std::string& writableFolder) c
 
     // The copy is whole before it gets a photo's name, so a kill or a full disk leaves no cut
     // picture in the folder: at most this one hidden temporary, which the next save reuses.
-    const std::string temporary = engine::temporaryNameFor((fs::path(folder) / "Moonvale-photo.png").string());
+    const std::string temporary = engine::temporaryNameFor((fs::path(folder) / kCopyName).string());
     std::string why;
     if (!engine::writeWholeFile(temporary, bytes, why)) {
         engine::logLine("host", "photo not saved: writing into %s failed (%s)", folder.c_str(), why.c_str());

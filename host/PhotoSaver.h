@@ -33,6 +33,10 @@ public:
     /// not at all. Logs one line either way; returns the new path, or nothing.
     std::optional<std::string> save(const std::string& writableFolder) const;
 
+    /// Removes the hidden copy a save cut short by a kill left in the pictures folder: it never
+    /// became a photo, and nothing else would remove it before the next save.
+    void clearUnfinished() const;
+
     const std::string& folder() const { return folder_; }
 
 private:

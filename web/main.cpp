@@ -2,13 +2,13 @@
 // on that loop between frames, and the settings live in a folder kept in the browser's storage.
 #include "PageScript.h"
 
-#include "app/AppDelegate.h"
-#include "app/automation/NodePath.h"
-#include "app/automation/RunTrace.h"
-#include "app/automation/Startup.h"
-#include "app/automation/WindowRun.h"
 #include "bridge/HostBridge.h"
 #include "framework/SceneFiles.h"
+#include "program/AppDelegate.h"
+#include "program/automation/NodePath.h"
+#include "program/automation/RunTrace.h"
+#include "program/automation/Startup.h"
+#include "program/automation/WindowRun.h"
 
 #include <DesktopHost.h>
 

@@ -51,7 +51,8 @@ void send(const std::string& name, const Params* params) {
     if (name.empty()) return;
     const std::string text = encode(name, params);
     if (text.empty()) {
-        engine::logLine("bridge", "message \"%s\" holds text that is not UTF-8; not sent", name.c_str());
+        engine::logLine("bridge", "message \"%s\" holds text that is not UTF-8; not sent",
+                        engine::escapedForLog(name).c_str());
         return;
     }
     engine::trace::Event("send").text("text", text).emit();
@@ -84,7 +85,7 @@ void dispatch(const json_t* root) {
     } else if (method == messages::returnFromUnity) {
         onReturnFromUnity(n);
     } else {
-        engine::logLine("bridge", "no handler for host reply \"%s\"; ignored", json_string_value(name));
+        engine::logLine("bridge", "no handler for host reply \"%s\"; ignored", engine::escapedForLog(method).c_str());
     }
 }
 

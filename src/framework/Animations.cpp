@@ -4,6 +4,7 @@
 
 #include <engine/Actions.h>
 #include <engine/Director.h>
+#include <engine/Scene.h>
 #include <engine/Settings.h>
 
 #include <cassert>
@@ -22,7 +23,12 @@ bool Animations::isSceneTouchEnable() { return engine::Settings::instance().read
 
 void Animations::runScene(engine::Scene* scene) {
     assert(scene && "runScene needs a scene to switch to");
-    engine::Director::instance().replaceSceneWithFade(scene, kSceneFadeSeconds);
+    auto& director = engine::Director::instance();
+    // The scene being left stays drawn for half the fade but runs nothing more, anywhere in its
+    // tree: not its layer's timed steps, nor an item still flying on a sprite of its own, whose
+    // landing would otherwise sound over the next scene.
+    if (engine::Scene* leaving = director.getRunningScene(); leaving && leaving != scene) leaving->cleanup();
+    director.replaceSceneWithFade(scene, kSceneFadeSeconds);
 }
 
 void Animations::runWithInterScene(engine::Scene* scene) { runScene(scene); }

@@ -18,6 +18,8 @@ public:
     static bool isSceneTouchEnable();
 
     // ----- scene switching (both a 0.5 s fade; the caller has removed its listeners) -----
+    /// The running scene's whole tree stops its actions and schedules first, so nothing of it
+    /// runs during the fade or after.
     static void runScene(engine::Scene* scene);
     /// Exactly `runScene`: it shows no advertisement itself.
     static void runWithInterScene(engine::Scene* scene);

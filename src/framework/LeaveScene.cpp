@@ -3,6 +3,7 @@
 #include "framework/Animations.h"
 #include "framework/SceneFiles.h"
 
+#include <engine/Director.h>
 #include <engine/Log.h>
 
 namespace framework {
@@ -29,6 +30,12 @@ bool switchTo(SceneId from, SceneId to, const Leaving& leaving) {
 
 bool leaveScene(SceneId from, SceneId to, const Leaving& leaving) {
     const SceneRegistry& scenes = SceneRegistry::current();
+    // Once a switch has begun, the scene it left has had its last word: another switch would stop
+    // the scene coming in and build one more behind it.
+    if (engine::Director::instance().isInTransition()) {
+        engine::logLine("scenes", "a switch is already under way; %s does not start another", scenes.nameOf(from));
+        return false;
+    }
     if (!scenes.exists(to)) {
         engine::logLine("scenes", "%s is not built yet; staying on %s", scenes.nameOf(to), scenes.nameOf(from));
         return false;

@@ -4,6 +4,7 @@
 // scene's own leave steps (listeners, actions, effects, its button sound, in its order); then the
 // next scene is built and switched to through the 0.5 s fade. Built last, the next scene keeps the
 // listeners it registers and the sounds it starts: nothing of the old scene's leaving follows.
+// A switch once begun is not begun again: while its fade runs, no scene starts another.
 #include "framework/SceneRegistry.h"
 
 #include <functional>
@@ -23,9 +24,10 @@ struct Leaving {
     SceneSwitch how = SceneSwitch::Run;
 };
 
-/// Leaves `from` for `to` through the current registry. False, with one log line, when `to` is not
-/// built yet (nothing else happens) or its set-up failed (after `leaving.undo`). When `to`'s files
-/// are still on their way (SceneFiles.h) it is built once they are there, and this gives true.
+/// Leaves `from` for `to` through the current registry. False, with one log line, when a switch is
+/// already under way or `to` is not built yet (nothing else happens), or its set-up failed (after
+/// `leaving.undo`). When `to`'s files are still on their way (SceneFiles.h) it is built once they
+/// are there, and this gives true.
 bool leaveScene(SceneId from, SceneId to, const Leaving& leaving);
 
 /// Leaves `from` the way `way` leads, as above.

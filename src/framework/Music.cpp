@@ -2,11 +2,14 @@
 
 #include "app/Keys.h"
 #include "framework/Animations.h"
+#include "framework/Numbered.h"
 
 #include <engine/Actions.h>
 #include <engine/Audio.h>
 #include <engine/Menu.h>
 #include <engine/Settings.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -36,6 +39,10 @@ void Music::playEffect(const std::string& file, bool loop) {
 }
 
 void Music::stopAllEffect() { engine::Audio::instance().stopAllEffects(); }
+
+std::string Music::randomLine(const std::string& folder, int count, int first, const std::string& ending) {
+    return framework::numbered(folder, std::rand() % count + first, ending);
+}
 
 void Music::addSoundButton(engine::Vec2 position, engine::Node* layer) {
     const char* picture = pictureFor(soundOn_);

@@ -23,6 +23,11 @@ public:
     /// An effect at pitch 1, pan 0, gain 1, whatever the switch says.
     void playEffect(const std::string& file, bool loop = false);
     void stopAllEffect();
+    /// One of `count` numbered lines: `folder` + n + `ending`, n = std::rand() % count + `first`.
+    /// Exactly one draw of the C library's generator, which the game never seeds, so a run's
+    /// lines follow from the order of its draws and a replayed script hears the same ones.
+    static std::string randomLine(const std::string& folder, int count, int first = 0,
+                                  const std::string& ending = ".mp3");
 
     /// The on/off button at `position` on `layer`, in a menu of its own at z-order 2.
     void addSoundButton(engine::Vec2 position, engine::Node* layer);

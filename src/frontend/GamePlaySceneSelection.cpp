@@ -1,8 +1,8 @@
 #include "frontend/GamePlaySceneSelection.h"
 
 #include "app/Keys.h"
+#include "framework/exitMenu.h"
 #include "frontend/SelectionNames.h"
-#include "frontend/exitMenu.h"
 
 #include <engine/Director.h>
 #include <engine/Settings.h>

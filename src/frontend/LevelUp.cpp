@@ -30,6 +30,12 @@ constexpr int kLastLevel = 10;
 
 std::string picture(const char* prefix, int reward) { return prefix + std::to_string(reward) + ".png"; }
 
+bool shownWithAncestors(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
 }  // namespace
 
 LevelUp* LevelUp::createLevelUp(engine::Menu* menu, engine::Node* layer, int number) {
@@ -88,7 +94,8 @@ void LevelUp::showGameEnd() {
 }
 
 bool LevelUp::onTouchBegan(engine::Touch& touch) {
-    if (!tapsEnabled_) return false;
+    // The owner hides the popup's picture to take a photo without it: what is not seen answers nothing.
+    if (!tapsEnabled_ || !shownWithAncestors(root_)) return false;
     playEffect(kButtonSound);
     const engine::Vec2 point = touch.getLocation();
     auto& settings = engine::Settings::instance();

@@ -3,7 +3,8 @@
 // order every time and a large picture of the first, its entry animation and a jingle, then home
 // (back to level selection), replay (the dance stage again) and a camera button the owning scene
 // handles. Built silent; the owner adds it (the dance stage at z-order 20) and calls
-// `showGameEnd` when it should play. Its taps wait for its own flag, not the touch gate.
+// `showGameEnd` when it should play. Its taps wait for its own flag, not the touch gate, and go
+// unanswered while its owner hides it for a photo.
 #include "framework/Animations.h"
 #include "framework/Factory.h"
 #include "framework/Music.h"

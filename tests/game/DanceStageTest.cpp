@@ -5,9 +5,9 @@
 #include "FrameFixture.h"
 #include "Harness.h"
 
-#include "app/automation/NodePath.h"
 #include "frontend/LevelUp.h"
 #include "games/dancestage/GamePlaySceneStage.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Layout.h>
@@ -15,11 +15,16 @@
 #include <engine/Settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gametest {
 namespace {
 
 constexpr int kFadeFrames = 15;
+
+using Phase = GamePlaySceneStage::Phase;
+using Prompt = GamePlaySceneStage::Prompt;
+using Part = GamePlaySceneStage::Part;
 
 class DanceStage : public GameTest {
 protected:
@@ -66,20 +71,84 @@ protected:
         const auto names = port.names();
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
+
+    // ----- what the stage shows, found as its layout names it -----
+    /// The stage's layout under a stage's layer (this test's own unless told).
+    static engine::Node* layoutOf(engine::Node* layer) {
+        for (engine::Node* child : layer->getChildren())
+            if (engine::layout::sourceOf(child) == "dance.csb") return child;
+        return nullptr;
+    }
+    engine::Node* node(const std::string& path, GamePlaySceneStage* of = nullptr) const {
+        engine::Node* root = layoutOf(of ? of : scene);
+        engine::Node* n = root ? engine::layout::lookup(root, path) : nullptr;
+        EXPECT_NE(n, nullptr) << "no node " << path;
+        return n;
+    }
+    engine::Sprite* sprite(const std::string& path) const { return dynamic_cast<engine::Sprite*>(node(path)); }
     engine::Node* tick(engine::Node* button) const { return engine::layout::lookup(button, "tick"); }
-    engine::Node* slotPicture(int slot) const { return engine::layout::lookup(scene->slot(slot), "sprite"); }
-    engine::Node* categoryButton(int c) const {
-        return engine::layout::lookup(scene->decorationPanel(), "btn_" + std::to_string(c));
+    engine::Node* categoryButton(int c) const { return node("stageBtn/btn_" + std::to_string(c)); }
+    engine::Node* moveButton(int m) const { return node("danceBtn/btn_" + std::to_string(m)); }
+    engine::Node* slot(int i) const { return node("danceBtn/opt_" + std::to_string(i)); }
+    engine::Node* slotPicture(int i) const { return engine::layout::lookup(slot(i), "sprite"); }
+    engine::Node* slotCross(int i) const { return engine::layout::lookup(slot(i), "cross"); }
+    /// The result's sealed card `n` (1 or 2).
+    engine::Node* card(int n) const { return node("ResultBg/frame/tumb" + std::to_string(n)); }
+    engine::ParticleEmitter* emitter(const char* name) const {
+        return dynamic_cast<engine::ParticleEmitter*>(scene->getChildByName(name));
+    }
+    engine::Timeline* timeline(Part part) const { return scene->timeline(part); }
+    GamePlaySceneStage::View view() const { return scene->view(); }
+    /// The game-end popup, once it is up.
+    LevelUp* popup() const {
+        for (engine::Node* child : scene->getChildren())
+            if (auto* popup = dynamic_cast<LevelUp*>(child)) return popup;
+        return nullptr;
+    }
+    /// The camera a player taps: the stage's own, and the popup's capture once the popup is up.
+    engine::Node* camera() const { return popup() ? popup()->getCaptureBtn() : scene->cameraButton(); }
+
+    /// How one node under her stands.
+    struct Bone {
+        std::string name;
+        engine::Vec2 position;
+        float scaleX, scaleY, rotation;
+    };
+    static void bonesUnder(const engine::Node* node, std::vector<Bone>& out) {
+        for (const engine::Node* child : node->getChildren()) {
+            out.push_back({child->getName(), child->getPosition(), child->getScaleX(), child->getScaleY(),
+                           child->getRotation()});
+            bonesUnder(child, out);
+        }
+    }
+    static std::vector<Bone> bonesOf(const engine::Node* girl) {
+        std::vector<Bone> bones;
+        bonesUnder(girl, bones);
+        return bones;
+    }
+    /// The first bone that stands away from where `rest` has it, "" when none does. Her breath
+    /// lifts her body and sways her hair a little; a move turns, lifts and mirrors by far more.
+    static std::string boneAwayFrom(const std::vector<Bone>& now, const std::vector<Bone>& rest) {
+        if (now.size() != rest.size()) return "(another tree)";
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Bone& a = now[i];
+            const Bone& b = rest[i];
+            const bool away = std::abs(a.position.x - b.position.x) > 0.5f ||
+                              std::abs(a.position.y - b.position.y) > 0.5f || std::abs(a.scaleX - b.scaleX) > 0.02f ||
+                              std::abs(a.scaleY - b.scaleY) > 0.02f || std::abs(a.rotation - b.rotation) > 1.5f;
+            if (away) return a.name;
+        }
+        return "";
     }
     /// The dance moves the girl started, in order, as "dance_<m>".
     std::vector<std::string> movesDanced(double seconds) {
         std::vector<std::string> moves;
         const int steps = static_cast<int>(seconds * 10);
-        std::string last = scene->girlDanceTimeline()->currentAnimation();
-        int lastFrame = scene->girlDanceTimeline()->currentFrame();
+        std::string last = timeline(Part::GirlDance)->currentAnimation();
+        int lastFrame = timeline(Part::GirlDance)->currentFrame();
         for (int i = 0; i < steps; ++i) {
             advance(0.1);
-            engine::Timeline* t = scene->girlDanceTimeline();
+            engine::Timeline* t = timeline(Part::GirlDance);
             // A move that starts again shows as its frame going back.
             if (t->currentAnimation() != last || t->currentFrame() < lastFrame)
                 if (t->currentAnimation().rfind("dance_", 0) == 0) moves.push_back(t->currentAnimation());
@@ -92,9 +161,9 @@ protected:
     // ----- the phases, as a player goes through them -----
     void arrive() {
         advance(10.5);
-        tapOn(scene->arrivalButton(0));
+        tapOn(node("FirstPartBg/buttonGrid/btn0"));
         advance(1.0);
-        tapOn(scene->arrivalButton(1));
+        tapOn(node("FirstPartBg/buttonGrid/btn1"));
         advance(2.0 + 0.7);  // the decoration panel comes in
     }
     void openCategory(int c) {
@@ -110,17 +179,17 @@ protected:
         for (int c = 0; c < 3; ++c) decorate(c, c + 1);
     }
     void toDancePanel() {
-        tapOn(scene->decorationDoneTick());
+        tapOn(node("stageBtn/tickBtn"));
         advance(0.3 + 0.7);
     }
     void choose(std::initializer_list<int> moves) {
         for (int m : moves) {
-            tapOn(scene->moveButton(m));
+            tapOn(moveButton(m));
             advance(0.35);
         }
     }
     void startDance() {
-        tapOn(scene->danceDoneTick());
+        tapOn(node("danceBtn/tickBtn"));
         advance(0.31);
     }
     void readyToDance(std::initializer_list<int> moves) {
@@ -132,12 +201,39 @@ protected:
     }
     void revealResult() {
         advance(1.6);  // the replay button has grown
-        tapOn(scene->resultDoneButton());
+        tapOn(node("ResultBg/DoneBtn"));
         advance(1.0);
-        tapOn(scene->thumbButton(1));
+        tapOn(card(1));
         advance(2.0);
-        tapOn(scene->thumbButton(2));
+        tapOn(card(2));
     }
+
+    /// From the start to the game end with the popup's buttons in.
+    void toGameEnd() {
+        readyToDance({1});
+        startDance();
+        revealResult();
+        advance(7.0 + 10.0);
+        ASSERT_EQ(view().phase, Phase::End);
+    }
+    /// The popup's capture, its picture in the frame, and the frame's buttons answering.
+    void photoOfTheEnd() {
+        tapOn(camera());
+        finishCapture(true);
+        advance(3.5);
+    }
+    /// Saves the photo of the end, which leads to the board a second later.
+    void savedLeadsToTheBoard() {
+        tapOn(scene->snapshot().saveButton());
+        EXPECT_EQ(timesSent("savePhoto"), 1);
+        advance(1.1);
+        frames(kFadeFrames + 1);
+        EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+    }
+    engine::Node* popupNode(const std::string& name) const {
+        return engine::layout::lookup(popup()->getChildren().front(), name);
+    }
+    std::vector<std::string> switches() const { return storyOf({"scene"}); }
 
     GamePlaySceneStage* scene = nullptr;
 };
@@ -148,17 +244,17 @@ using DanceStageArrival = DanceStage;
 
 TEST_F(DanceStageArrival, BuildingHidesTheGirlStopsThePetalsAndKeepsThePanelsAway) {
     GamePlaySceneStage& s = enter();
-    EXPECT_FALSE(s.girl()->isVisible());
+    EXPECT_FALSE(node("charcter")->isVisible());
     for (int i = 0; i < 3; ++i) {
         auto* petals = dynamic_cast<engine::ParticleEmitter*>(
-            engine::layout::lookup(s.layoutRoot(), "partFall_" + std::to_string(i)));
+            node("partFall_" + std::to_string(i)));
         ASSERT_NE(petals, nullptr);
         EXPECT_FALSE(petals->isActive());
     }
-    EXPECT_EQ(s.decorationDoneTick()->getScale(), 0);
-    EXPECT_EQ(s.danceDoneTick()->getScale(), 0);
-    EXPECT_EQ(s.replayButton()->getScale(), 0);
-    EXPECT_EQ(s.camera()->getScale(), 0);
+    EXPECT_EQ(node("stageBtn/tickBtn")->getScale(), 0);
+    EXPECT_EQ(node("danceBtn/tickBtn")->getScale(), 0);
+    EXPECT_EQ(node("danceBtn/replay")->getScale(), 0);
+    EXPECT_EQ(camera()->getScale(), 0);
     EXPECT_EQ(s.currentCategory, -1);
     for (int c = 0; c < 3; ++c)
         for (int k = 0; k < 6; ++k) {
@@ -172,21 +268,18 @@ TEST_F(DanceStageArrival, BuildingHidesTheGirlStopsThePetalsAndKeepsThePanelsAwa
 }
 
 TEST_F(DanceStageArrival, TheArrivalRunsItsStepsAtTheirMoments) {
-    GamePlaySceneStage& s = enter();
+    enter();
     EXPECT_TRUE(played("play_7.mp3"));
-    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "Breath");
+    EXPECT_EQ(timeline(Part::GirlDance)->currentAnimation(), "Breath");
     struct Step {
         double at;
-        engine::Timeline* (GamePlaySceneStage::*timeline)() const;
+        Part part;
         const char* animation;
     };
     const Step steps[] = {
-        {3.0, &GamePlaySceneStage::arrivalTimeline, "CarComing"},
-        {7.5, &GamePlaySceneStage::stageTimeline, "GirlComeFromCar"},
-        {7.5, &GamePlaySceneStage::girlWalkTimeline, "Walking"},
-        {9.0, &GamePlaySceneStage::flashTimeline, "flashlightAni"},
-        {10.0, &GamePlaySceneStage::arrivalTimeline, "GridCome"},
-        {10.5, &GamePlaySceneStage::arrivalTimeline, "itemAni0"},
+        {3.0, Part::Arrival, "CarComing"},      {7.5, Part::Stage, "GirlComeFromCar"},
+        {7.5, Part::GirlWalk, "Walking"},       {9.0, Part::Flashes, "flashlightAni"},
+        {10.0, Part::Arrival, "GridCome"},      {10.5, Part::Arrival, "itemAni0"},
     };
     double now = 0;
     for (const Step& step : steps) {
@@ -196,48 +289,51 @@ TEST_F(DanceStageArrival, TheArrivalRunsItsStepsAtTheirMoments) {
             now = step.at - 0.05;
         }
         if (now < step.at) {
-            EXPECT_NE(((s.*step.timeline)())->currentAnimation(), step.animation);
+            EXPECT_NE(timeline(step.part)->currentAnimation(), step.animation);
         }
         advance(step.at + 0.05 - now);
         now = step.at + 0.05;
-        EXPECT_EQ(((s.*step.timeline)())->currentAnimation(), step.animation);
+        EXPECT_EQ(timeline(step.part)->currentAnimation(), step.animation);
     }
-    EXPECT_TRUE(s.arrivalArmed[0]);
-    EXPECT_TRUE(s.girl()->isVisible()) << "the stage timeline shows her";
+    EXPECT_EQ(view().prompt, Prompt::Flowers);
+    EXPECT_EQ(view().phase, Phase::Arrival);
+    EXPECT_TRUE(node("charcter")->isVisible()) << "the stage timeline shows her";
 }
 
 TEST_F(DanceStageArrival, NeitherPromptAnswersBeforeItsTimeAndEachAnswersOnce) {
-    GamePlaySceneStage& s = enter();
+    enter();
     advance(10.4);
     // Both drawn by now, neither armed.
-    tapOn(s.arrivalButton(0));
-    tapOn(s.arrivalButton(1));
+    tapOn(node("FirstPartBg/buttonGrid/btn0"));
+    tapOn(node("FirstPartBg/buttonGrid/btn1"));
     EXPECT_FALSE(played("sounds/star-particles-3.mp3"));
     EXPECT_FALSE(played("sounds/star-particles-2.mp3"));
     advance(0.1);
 
-    tapOn(s.arrivalButton(0));
+    tapOn(node("FirstPartBg/buttonGrid/btn0"));
     EXPECT_TRUE(played("sounds/star-particles-3.mp3"));
-    EXPECT_EQ(s.arrivalTimeline()->currentAnimation(), "flowerShow");
-    EXPECT_FALSE(s.arrivalArmed[0]);
+    EXPECT_EQ(timeline(Part::Arrival)->currentAnimation(), "flowerShow");
+    EXPECT_EQ(view().prompt, Prompt::None);
     forgetStory();
-    tapOn(s.arrivalButton(0));
-    tapOn(s.arrivalButton(1));
+    tapOn(node("FirstPartBg/buttonGrid/btn0"));
+    tapOn(node("FirstPartBg/buttonGrid/btn1"));
     EXPECT_TRUE(effects().empty()) << "flowers once; the way waits a second";
     advance(1.0);
-    EXPECT_EQ(s.arrivalTimeline()->currentAnimation(), "itemAni1");
+    EXPECT_EQ(timeline(Part::Arrival)->currentAnimation(), "itemAni1");
 
-    tapOn(s.arrivalButton(1));
+    tapOn(node("FirstPartBg/buttonGrid/btn1"));
     EXPECT_TRUE(played("sounds/star-particles-2.mp3"));
-    EXPECT_EQ(s.arrivalTimeline()->currentAnimation(), "RemoveGridCome");
-    EXPECT_EQ(s.stageTimeline()->currentAnimation(), "RemoveFrontBg");
+    EXPECT_EQ(timeline(Part::Arrival)->currentAnimation(), "RemoveGridCome");
+    EXPECT_EQ(timeline(Part::Stage)->currentAnimation(), "RemoveFrontBg");
     forgetStory();
-    tapOn(s.arrivalButton(1));
+    tapOn(node("FirstPartBg/buttonGrid/btn1"));
     EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(view().phase, Phase::Arrival);
     advance(2.0);
-    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "inComing");
-    EXPECT_EQ(s.stageTimeline()->currentAnimation(), "BackAni");
-    EXPECT_TRUE(s.stageTimeline()->isPlaying());
+    EXPECT_EQ(timeline(Part::Decoration)->currentAnimation(), "inComing");
+    EXPECT_EQ(timeline(Part::Stage)->currentAnimation(), "BackAni");
+    EXPECT_TRUE(timeline(Part::Stage)->isPlaying());
+    EXPECT_EQ(view().phase, Phase::Decoration);
 }
 
 TEST_F(DanceStageArrival, HomeStopsEverythingAndPutsTheBoardsMusicBack) {
@@ -265,7 +361,7 @@ TEST_F(DanceStageDecoration, NoThumbnailAnswersBeforeACategoryIsOpened) {
     forgetStory();
     tapOn(s.thumbnail(0, 0, 2));
     EXPECT_FALSE(played("selectitem.mp3"));
-    EXPECT_FALSE(s.decorationTarget(0)->isVisible());
+    EXPECT_FALSE(sprite("item_0")->isVisible());
 }
 
 TEST_F(DanceStageDecoration, ACategoryOpensItsSixAndThumbnailKAppliesDecorationK) {
@@ -275,8 +371,8 @@ TEST_F(DanceStageDecoration, ACategoryOpensItsSixAndThumbnailKAppliesDecorationK
         SCOPED_TRACE(c);
         forgetStory();
         tapOn(categoryButton(c));
-        EXPECT_TRUE(s.inputLocked);
-        EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "gridIn");
+        EXPECT_TRUE(view().inputLocked);
+        EXPECT_EQ(timeline(Part::Decoration)->currentAnimation(), "gridIn");
         EXPECT_TRUE(played("selection.mp3"));
         for (int other = 0; other < 3; ++other)
             for (int k = 0; k < 6; ++k) EXPECT_EQ(s.thumbnail(other, 0, k)->isVisible(), other == c);
@@ -284,13 +380,13 @@ TEST_F(DanceStageDecoration, ACategoryOpensItsSixAndThumbnailKAppliesDecorationK
         const int k = (c * 2 + 1) % 6;
         forgetStory();
         tapOn(s.thumbnail(c, 0, k));
-        EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "gridOut");
-        EXPECT_TRUE(s.inputLocked);
+        EXPECT_EQ(timeline(Part::Decoration)->currentAnimation(), "gridOut");
+        EXPECT_TRUE(view().inputLocked);
         advance(0.1);
         const std::string path = "Decoration/item_" + std::to_string(c) + "/" + std::to_string(k) + ".png";
-        EXPECT_TRUE(s.decorationTarget(c)->isVisible());
-        EXPECT_EQ(s.decorationTarget(c)->imageName(), path);
-        EXPECT_TRUE(s.categoryDone[c]);
+        EXPECT_TRUE(sprite("item_" + std::to_string(c))->isVisible());
+        EXPECT_EQ(sprite("item_" + std::to_string(c))->imageName(), path);
+        EXPECT_TRUE(view().categoryDone[c]);
         const auto lines = effects();
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(lines[0], "effect selectitem.mp3");
@@ -299,37 +395,37 @@ TEST_F(DanceStageDecoration, ACategoryOpensItsSixAndThumbnailKAppliesDecorationK
         EXPECT_EQ(lines[3].rfind("effect nEx_", 0), 0u) << lines[3];
         EXPECT_EQ(lines[4].rfind("effect sounds/StageDecorationExp1/", 0), 0u) << lines[4];
         advance(0.5);
-        EXPECT_FALSE(s.inputLocked);
+        EXPECT_FALSE(view().inputLocked);
         EXPECT_FALSE(s.thumbnail(c, 0, k)->isVisible());
     }
-    EXPECT_EQ(s.categoryTaps, 3);
+    EXPECT_EQ(view().categoryTaps, 3);
 }
 
 TEST_F(DanceStageDecoration, TheDoneTickGrowsOnlyOnceAllThreeAreDecorated) {
-    GamePlaySceneStage& s = enter();
+    enter();
     arrive();
     decorate(0, 0);
     decorate(0, 3);  // the same category again changes nothing of what is done
     decorate(1, 2);
-    EXPECT_EQ(s.decorationDoneTick()->getScale(), 0);
-    EXPECT_EQ(s.categoryDone, (std::array<bool, 3>{true, true, false}));
-    EXPECT_EQ(s.decorationTarget(0)->imageName(), "Decoration/item_0/3.png") << "the later one replaces it";
+    EXPECT_EQ(node("stageBtn/tickBtn")->getScale(), 0);
+    EXPECT_EQ(view().categoryDone, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(sprite("item_0")->imageName(), "Decoration/item_0/3.png") << "the later one replaces it";
     EXPECT_FLOAT_EQ(tick(categoryButton(0))->getScale(), 1.0f);
     EXPECT_EQ(tick(categoryButton(2))->getScale(), 0);
-    tapOn(s.decorationDoneTick());
-    EXPECT_NE(s.decorationTimeline()->currentAnimation(), "outGoing") << "too small to be hit";
+    tapOn(node("stageBtn/tickBtn"));
+    EXPECT_NE(timeline(Part::Decoration)->currentAnimation(), "outGoing") << "too small to be hit";
     decorate(2, 5);
-    EXPECT_FLOAT_EQ(s.decorationDoneTick()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(node("stageBtn/tickBtn")->getScale(), 1.0f);
 
-    tapOn(s.decorationDoneTick());
-    EXPECT_EQ(s.decorationDoneTick()->getScale(), 0);
-    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "outGoing");
-    EXPECT_TRUE(s.magic()->isActive());
-    EXPECT_TRUE(s.hearts()->isActive());
-    EXPECT_TRUE(s.inputLocked);
+    tapOn(node("stageBtn/tickBtn"));
+    EXPECT_EQ(node("stageBtn/tickBtn")->getScale(), 0);
+    EXPECT_EQ(timeline(Part::Decoration)->currentAnimation(), "outGoing");
+    EXPECT_TRUE(emitter("magic")->isActive());
+    EXPECT_TRUE(emitter("heartEx")->isActive());
+    EXPECT_TRUE(view().inputLocked);
     advance(0.3);
-    EXPECT_EQ(s.danceTimeline()->currentAnimation(), "inComing");
-    EXPECT_FALSE(s.inputLocked);
+    EXPECT_EQ(timeline(Part::DancePanel)->currentAnimation(), "inComing");
+    EXPECT_FALSE(view().inputLocked);
 }
 
 // ----- choosing and dancing -----
@@ -338,7 +434,6 @@ using DanceStageDance = DanceStage;
 
 TEST_F(DanceStageDance, MovesFillTheFirstFreeSlotAndSlotsClear) {
     readyToDance({});
-    GamePlaySceneStage& s = *scene;
     struct Step {
         enum { Move, Slot } what;
         int which;
@@ -362,102 +457,134 @@ TEST_F(DanceStageDance, MovesFillTheFirstFreeSlotAndSlotsClear) {
         const Step& step = steps[i];
         SCOPED_TRACE(i);
         if (step.what == Step::Move)
-            tapOn(s.moveButton(step.which));
+            tapOn(moveButton(step.which));
         else
-            tapOn(s.slot(step.which));
+            tapOn(slot(step.which));
         advance(0.35);
-        EXPECT_EQ(s.danceSlot, step.slots);
+        EXPECT_EQ(view().danceSlot, step.slots);
         for (int slot = 0; slot < 3; ++slot) {
-            EXPECT_EQ(s.slotFilled[slot], step.slots[slot] >= 0);
+            EXPECT_FLOAT_EQ(slotCross(slot)->getScale(), step.slots[slot] >= 0 ? 0.8f : 0.0f);
             EXPECT_FLOAT_EQ(slotPicture(slot)->getScale(), step.slots[slot] >= 0 ? 1.0f : 0.0f);
         }
         for (int m = 0; m < 3; ++m) {
             const bool chosen = std::find(step.slots.begin(), step.slots.end(), m) != step.slots.end();
-            EXPECT_FLOAT_EQ(tick(s.moveButton(m))->getScale(), chosen ? 1.0f : 0.0f) << "move " << m;
+            EXPECT_FLOAT_EQ(tick(moveButton(m))->getScale(), chosen ? 1.0f : 0.0f) << "move " << m;
         }
-        EXPECT_FLOAT_EQ(s.danceDoneTick()->getScale(), step.doneTick ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(node("danceBtn/tickBtn")->getScale(), step.doneTick ? 1.0f : 0.0f);
     }
 }
 
 TEST_F(DanceStageDance, ASlotTappedAgainWhileItEmptiesDoesNothing) {
     readyToDance({1});
-    GamePlaySceneStage& s = *scene;
-    tapOn(s.slot(0));
+    tapOn(slot(0));
     advance(0.05);  // still large on its way down
-    tapOn(s.slot(0));
-    EXPECT_EQ(s.danceSlot, (std::array<int, 3>{-1, -1, -1}));
+    tapOn(slot(0));
+    EXPECT_EQ(view().danceSlot, (std::array<int, 3>{-1, -1, -1}));
     EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(DanceStageDance, TheLoopPlaysTheFilledSlotsFiveSecondsEachOverAndOver) {
     readyToDance({0, 1, 2});
-    GamePlaySceneStage& s = *scene;
-    tapOn(s.slot(1));  // slots 0 and 2 left: moves 0 and 2
+    tapOn(slot(1));  // slots 0 and 2 left: moves 0 and 2
     advance(0.35);
     forgetStory();
-    tapOn(s.danceDoneTick());
-    EXPECT_EQ(s.danceTimeline()->currentAnimation(), "outGoing");
-    EXPECT_TRUE(s.inputLocked);
+    tapOn(node("danceBtn/tickBtn"));
+    EXPECT_EQ(timeline(Part::DancePanel)->currentAnimation(), "outGoing");
+    EXPECT_TRUE(view().inputLocked);
     advance(0.31);
-    EXPECT_FALSE(s.inputLocked);
-    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "dance_0");
+    EXPECT_FALSE(view().inputLocked);
+    EXPECT_EQ(timeline(Part::GirlDance)->currentAnimation(), "dance_0");
     EXPECT_NE(lastTune().find("sounds/dance-bg.mp3"), std::string::npos) << lastTune();
-    EXPECT_TRUE(s.doneArmed);
-    EXPECT_TRUE(s.resultDoneButton()->isVisible());
+    EXPECT_EQ(view().phase, Phase::Dance) << "the result button answers from now on";
+    EXPECT_TRUE(node("ResultBg/DoneBtn")->isVisible());
     EXPECT_EQ(movesDanced(20.0), (std::vector<std::string>{"dance_2", "dance_0", "dance_2", "dance_0"}));
     advance(0.5);
-    EXPECT_FLOAT_EQ(s.camera()->getScale(), 1.0f);
-    EXPECT_FLOAT_EQ(s.replayButton()->getScale(), 1.0f) << "the panel's outGoing grows it";
+    EXPECT_FLOAT_EQ(camera()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(node("danceBtn/replay")->getScale(), 1.0f) << "the panel's outGoing grows it";
 }
 
 // The mend: a replay and a new start before the old pass's 5 s step has run leave one loop, not
 // two driving the girl at once.
 TEST_F(DanceStageDance, ReplayStopsTheDanceAtOnceAndANewStartRunsOneLoop) {
     readyToDance({0, 1});
-    GamePlaySceneStage& s = *scene;
     startDance();
     advance(2.0);  // replay has grown
     forgetStory();
-    tapOn(s.replayButton());
-    EXPECT_EQ(s.replayButton()->getScale(), 0);
-    EXPECT_EQ(s.camera()->getScale(), 0);
-    EXPECT_TRUE(s.danceStopped);
-    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "breathing");
-    EXPECT_EQ(s.danceTimeline()->currentAnimation(), "inComing");
-    EXPECT_TRUE(s.hearts()->isActive());
+    tapOn(node("danceBtn/replay"));
+    EXPECT_EQ(node("danceBtn/replay")->getScale(), 0);
+    EXPECT_EQ(camera()->getScale(), 0);
+    EXPECT_EQ(timeline(Part::GirlDance)->currentAnimation(), "breathing");
+    EXPECT_EQ(timeline(Part::DancePanel)->currentAnimation(), "inComing");
+    EXPECT_TRUE(emitter("heartEx")->isActive());
     EXPECT_NE(lastTune().find("sounds/bg.mp3"), std::string::npos) << lastTune();
     advance(0.3);
-    EXPECT_FLOAT_EQ(s.danceDoneTick()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(node("danceBtn/tickBtn")->getScale(), 1.0f);
 
     // A new choice: clear move 0, add move 2, and start again at once.
     advance(0.4);
-    tapOn(s.slot(0));
+    tapOn(slot(0));
     advance(0.35);
-    tapOn(s.moveButton(2));
+    tapOn(moveButton(2));
     advance(0.35);
-    EXPECT_EQ(s.danceSlot, (std::array<int, 3>{2, 1, -1}));
+    EXPECT_EQ(view().danceSlot, (std::array<int, 3>{2, 1, -1}));
     startDance();
-    EXPECT_EQ(s.girlDanceTimeline()->currentAnimation(), "dance_2");
+    EXPECT_EQ(timeline(Part::GirlDance)->currentAnimation(), "dance_2");
     // The old pass would have started its second move some 2.7 s after replay: nothing does.
     EXPECT_EQ(movesDanced(4.6), std::vector<std::string>{});
     EXPECT_EQ(movesDanced(10.0), (std::vector<std::string>{"dance_1", "dance_2"}));
 }
 
-TEST_F(DanceStageDance, TheResultButtonIsArmedAtEachPassWhileReplayIsSmall) {
+// Her idle loop keys only her breath, so replay in the middle of a move brings her back itself:
+// otherwise the move's lifted arms, its turn or its mirror stay with her for the rest of the scene.
+TEST_F(DanceStageDance, ReplayInTheMiddleOfAMoveBringsBackHerIdlePose) {
+    struct Moment {
+        const char* what;
+        int move;
+        double into;  // seconds into the move's second pass, when replay has long grown
+    };
+    const Moment moments[] = {
+        {"the twirl, half turned", 1, 0.15},
+        {"the twirl, mirrored", 1, 0.3},
+        {"both hands up", 1, 1.5},
+        {"the wave", 0, 1.5},
+        {"a clap over the head", 2, 1.0},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        enter();
+        const std::vector<Bone> built = bonesOf(node("charcter"));
+        ASSERT_FALSE(built.empty());
+        arrive();
+        decorateAll();
+        toDancePanel();
+        choose({m.move});
+        startDance();
+        advance(5.0 + m.into - 0.01);
+        ASSERT_EQ(timeline(Part::GirlDance)->currentAnimation(), "dance_" + std::to_string(m.move));
+        ASSERT_NE(boneAwayFrom(bonesOf(node("charcter")), built), "") << "she is in the middle of the move";
+        tapOn(node("danceBtn/replay"));
+        ASSERT_EQ(timeline(Part::GirlDance)->currentAnimation(), "breathing");
+        advance(1.0);
+        EXPECT_EQ(boneAwayFrom(bonesOf(node("charcter")), built), "");
+    }
+}
+
+TEST_F(DanceStageDance, TheResultButtonShowsAtEachPassWhileReplayIsSmall) {
     readyToDance({0});
-    GamePlaySceneStage& s = *scene;
+    engine::Node* result = node("ResultBg/DoneBtn");
+    EXPECT_FALSE(result->isVisible());
     startDance();
-    EXPECT_TRUE(s.doneArmed);
+    EXPECT_TRUE(result->isVisible());
     advance(2.0);
-    tapOn(s.replayButton());
+    tapOn(node("danceBtn/replay"));
     advance(0.7);
-    s.doneArmed = false;
+    result->setVisible(false);
     startDance();
-    EXPECT_TRUE(s.doneArmed) << "replay is small again when the new pass starts";
+    EXPECT_TRUE(result->isVisible()) << "replay is small again when the new pass starts";
     advance(2.0);
-    s.doneArmed = false;
+    result->setVisible(false);
     advance(5.0);
-    EXPECT_FALSE(s.doneArmed) << "the replay button is large by the next pass";
+    EXPECT_FALSE(result->isVisible()) << "the replay button is large by the next pass";
 }
 
 // ----- the result and the end of the game -----
@@ -466,45 +593,44 @@ using DanceStageFinale = DanceStage;
 
 TEST_F(DanceStageFinale, TheResultOpensInThreeTapsInOrder) {
     readyToDance({0, 2});
-    GamePlaySceneStage& s = *scene;
     startDance();
     advance(1.6);
-    tapOn(s.thumbButton(1));
-    EXPECT_NE(s.resultTimeline()->currentAnimation(), "Showresult0") << "the thumbs wait for the done button";
+    tapOn(card(1));
+    EXPECT_NE(timeline(Part::Result)->currentAnimation(), "Showresult0") << "the thumbs wait for the done button";
 
-    tapOn(s.resultDoneButton());
-    EXPECT_FALSE(s.doneArmed);
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "GridCome");
+    tapOn(node("ResultBg/DoneBtn"));
+    EXPECT_EQ(view().phase, Phase::Result);
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "GridCome");
     advance(0.3);
-    EXPECT_EQ(s.resultDoneButton()->getScale(), 0);
-    tapOn(s.thumbButton(2));
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "GridCome") << "the second thumb waits for the first";
+    EXPECT_EQ(node("ResultBg/DoneBtn")->getScale(), 0);
+    tapOn(card(2));
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "GridCome") << "the second thumb waits for the first";
     advance(0.7);
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "TumAni0");
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "TumAni0");
 
-    tapOn(s.thumbButton(1));
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "Showresult0");
-    EXPECT_FALSE(s.tumbArmed[0]);
+    tapOn(card(1));
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "Showresult0");
+    EXPECT_EQ(view().prompt, Prompt::None);
     advance(1.0);
-    EXPECT_TRUE(s.magic()->isActive());
+    EXPECT_TRUE(emitter("magic")->isActive());
     advance(1.0);
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "TumAni1");
-    tapOn(s.thumbButton(1));
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "TumAni1") << "each thumb answers once";
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "TumAni1");
+    tapOn(card(1));
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "TumAni1") << "each thumb answers once";
 
-    tapOn(s.thumbButton(2));
-    EXPECT_EQ(s.resultTimeline()->currentAnimation(), "Showresult1");
+    tapOn(card(2));
+    EXPECT_EQ(timeline(Part::Result)->currentAnimation(), "Showresult1");
     struct Step {
         double after;
         const char* animation;
     };
     for (const Step& step : {Step{2.0, "RemoveFirstBg"}, Step{3.0, "RemoveWinnerBg"}}) {
         advance(step.after);
-        EXPECT_EQ(s.resultTimeline()->currentAnimation(), step.animation);
+        EXPECT_EQ(timeline(Part::Result)->currentAnimation(), step.animation);
     }
-    EXPECT_EQ(s.popup(), nullptr);
+    EXPECT_EQ(popup(), nullptr);
     advance(2.0);
-    ASSERT_NE(s.popup(), nullptr);
+    ASSERT_NE(popup(), nullptr);
 }
 
 TEST_F(DanceStageFinale, TheGameEndHandsTheCameraToThePopupAndItsPhotoLeadsToTheBoard) {
@@ -514,35 +640,35 @@ TEST_F(DanceStageFinale, TheGameEndHandsTheCameraToThePopupAndItsPhotoLeadsToThe
     revealResult();
     forgetStory();
     advance(7.05);
-    ASSERT_TRUE(s.gameEnded);
-    ASSERT_NE(s.popup(), nullptr);
-    EXPECT_EQ(s.popup()->getParent(), &s);
-    EXPECT_EQ(s.popup()->getLocalZOrder(), 20);
-    EXPECT_EQ(s.camera(), s.popup()->getCaptureBtn());
+    ASSERT_EQ(view().phase, Phase::End);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getParent(), &s);
+    EXPECT_EQ(popup()->getLocalZOrder(), 20);
+    EXPECT_EQ(s.cameraButton()->getParent(), nullptr) << "the popup's capture is the camera now";
     EXPECT_EQ(s.homeButton()->getScale(), 0);
     EXPECT_FALSE(s.homeButton()->isVisible());
     EXPECT_TRUE(gateOpen());
     const auto lines = effects();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().rfind("effect sounds/success_", 0), 0u) << lines.front();
-    EXPECT_TRUE(s.stageSparkle()->isActive());
+    EXPECT_TRUE(emitter("stagePar")->isActive());
 
     // Home cannot be hit, and the stage's own controls under the popup do not answer.
     tapOn(s.homeButton());
-    tapOn(s.replayButton());
+    tapOn(node("danceBtn/replay"));
     EXPECT_EQ(runningLayer(), &s);
-    EXPECT_FALSE(s.danceStopped);
+    EXPECT_FLOAT_EQ(node("danceBtn/replay")->getScale(), 1.0f) << "replay did not answer";
 
     advance(10.0);  // the popup's buttons are in
     forgetStory();
-    tapOn(s.camera());
+    tapOn(camera());
     EXPECT_FALSE(gateOpen());
-    EXPECT_FALSE(s.camera()->getParent()->isVisible()) << "the popup stays out of the picture";
+    EXPECT_FALSE(camera()->getParent()->isVisible()) << "the popup stays out of the picture";
     finishCapture(true);
     advance(3.5);
     tapOn(s.snapshot().saveButton());
     EXPECT_EQ(timesSent("savePhoto"), 1);
-    EXPECT_FALSE(s.gameEnded);
+    EXPECT_EQ(view().phase, Phase::Leaving);
     advance(0.9);
     EXPECT_EQ(runningLayer(), &s);
     advance(0.2);
@@ -552,18 +678,113 @@ TEST_F(DanceStageFinale, TheGameEndHandsTheCameraToThePopupAndItsPhotoLeadsToThe
     EXPECT_TRUE(playedTune("sounds/bg.mp3"));
 }
 
+// The popup is out of the picture while its photo is up: where its buttons sit, nothing answers
+// but the photo frame, and the photo then still leads to the board.
+TEST_F(DanceStageFinale, WhileThePhotoOfTheEndIsUpTheHiddenPopupAnswersNothing) {
+    toGameEnd();
+    GamePlaySceneStage& s = *scene;
+    photoOfTheEnd();
+    forgetStory();
+    for (const char* button : {"home", "replay"}) {
+        SCOPED_TRACE(button);
+        tapOn(popupNode(button));
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+        EXPECT_EQ(runningLayer(), &s);
+    }
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), -1);
+
+    savedLeadsToTheBoard();
+}
+
+// In the second between save or close and the board nothing else starts: not the hidden popup's
+// replay or home, not another photo, not the stage's own controls under the popup.
+TEST_F(DanceStageFinale, OnceThePhotoLeadsOnNothingElseAnswersAndTheBoardComesOnce) {
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "close");
+        toGameEnd();
+        GamePlaySceneStage& s = *scene;
+        photoOfTheEnd();
+        tapOn(save ? s.snapshot().saveButton() : s.snapshot().closeButton());
+        advance(0.5);
+        forgetStory();
+        for (const engine::Node* control : {popupNode("replay"), popupNode("home"), camera(), node("danceBtn/replay")}) {
+            tapOn(control);
+            EXPECT_FALSE(engine::Director::instance().isInTransition());
+        }
+        EXPECT_TRUE(effects().empty()) << "no button, no camera";
+        EXPECT_FLOAT_EQ(node("danceBtn/replay")->getScale(), 1.0f) << "replay did not answer";
+        advance(0.6);
+        frames(kFadeFrames + 1);
+        EXPECT_EQ(runningSceneName(), "GamePlaySceneSelection");
+        EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneSelection"});
+    }
+}
+
+// A switch once begun is not begun again: should the popup lead away while the photo's leave is
+// still to come, that leave stays put.
+TEST_F(DanceStageFinale, ThePhotosLeaveStaysPutOnceThePopupHasLedAway) {
+    toGameEnd();
+    GamePlaySceneStage& s = *scene;
+    photoOfTheEnd();
+    tapOn(s.snapshot().saveButton());
+    // Shown again and answering, which nothing in the stage does: only the leave is under test.
+    popup()->getChildren().front()->setVisible(true);
+    advance(0.7);  // the leave comes due during the fade to the new stage
+    forgetStory();
+    tapOn(popupNode("replay"));
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    frames(kFadeFrames + 1);
+    EXPECT_NE(dynamic_cast<GamePlaySceneStage*>(runningLayer()), nullptr) << runningSceneName();
+    EXPECT_EQ(switches(), std::vector<std::string>{"scene GamePlaySceneStage"});
+}
+
+// A photo taken during the result is still up when the game end begins: it goes first, as its
+// close would take it, so its frame never lies over the popup and its X is not read as the popup's.
+TEST_F(DanceStageFinale, APhotoLeftOpenClosesWhenTheGameEndBegins) {
+    readyToDance({1});
+    GamePlaySceneStage& s = *scene;
+    startDance();
+    revealResult();  // the game end comes 7 s after the last thumb
+    tapOn(camera());
+    finishCapture(true);
+    advance(3.5);
+    ASSERT_EQ(s.snapshot().timeline()->currentAnimation(), "snap");
+    ASSERT_FALSE(node("danceBtn/replay")->isVisible()) << "hidden for the picture";
+    const engine::Rect cross = automation::worldBox(s.snapshot().closeButton());
+    advance(3.6);
+    ASSERT_EQ(view().phase, Phase::End);
+    EXPECT_EQ(s.snapshot().timeline()->currentAnimation(), "snapOut");
+    EXPECT_TRUE(node("danceBtn/replay")->isVisible());
+    EXPECT_TRUE(node("stageBtn")->isVisible());
+    EXPECT_FALSE(s.homeButton()->isVisible()) << "the game end's own hiding comes after";
+    EXPECT_EQ(timesSent("savePhoto"), 0);
+
+    advance(1.0);  // the frame is out
+    tap({cross.midX(), cross.midY()});
+    advance(1.5);
+    ASSERT_EQ(runningLayer(), &s);
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+    EXPECT_EQ(view().phase, Phase::End);
+
+    // The popup's own photo then takes the frame as ever and leads to the board.
+    advance(10.0);
+    photoOfTheEnd();
+    savedLeadsToTheBoard();
+}
+
 TEST_F(DanceStageFinale, AFailedCaptureAtTheEndBringsThePopupBack) {
     readyToDance({1});
     GamePlaySceneStage& s = *scene;
     startDance();
     revealResult();
     advance(7.0 + 10.0);
-    ASSERT_TRUE(s.gameEnded);
-    tapOn(s.camera());
-    EXPECT_FALSE(s.camera()->getParent()->isVisible());
+    ASSERT_EQ(view().phase, Phase::End);
+    tapOn(camera());
+    EXPECT_FALSE(camera()->getParent()->isVisible());
     finishCapture(false);
-    EXPECT_TRUE(s.camera()->getParent()->isVisible());
-    EXPECT_TRUE(s.gameEnded) << "no photo: the popup goes on";
+    EXPECT_TRUE(camera()->getParent()->isVisible());
+    EXPECT_EQ(view().phase, Phase::End) << "no photo: the popup goes on";
     advance(0.3);
     EXPECT_TRUE(gateOpen());
     EXPECT_EQ(runningLayer(), &s);
@@ -575,17 +796,17 @@ TEST_F(DanceStageFinale, ThePopupsReplayStartsTheStageAgain) {
     startDance();
     revealResult();
     advance(7.0 + 10.0);
-    ASSERT_NE(s.popup(), nullptr);
-    const engine::Node* replay = engine::layout::lookup(s.popup()->getChildren().front(), "replay");
+    ASSERT_NE(popup(), nullptr);
+    const engine::Node* replay = engine::layout::lookup(popup()->getChildren().front(), "replay");
     tapOn(replay);
     EXPECT_TRUE(engine::Director::instance().isInTransition());
     frames(kFadeFrames + 1);
     auto* again = dynamic_cast<GamePlaySceneStage*>(runningLayer());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, &s);
-    EXPECT_FALSE(again->gameEnded);
-    EXPECT_FALSE(again->girl()->isVisible());
-    EXPECT_EQ(again->danceSlot, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(again->view().phase, Phase::Arrival);
+    EXPECT_FALSE(node("charcter", again)->isVisible());
+    EXPECT_EQ(again->view().danceSlot, (std::array<int, 3>{-1, -1, -1}));
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ bool isLine(const std::string& effect, const std::string& folder, int count) {
 
 // ----- the stage -----
 
+using Animated = GamePlaySceneEating::Animated;
+using Phase = GamePlaySceneEating::Phase;
+using Serving = GamePlaySceneEating::Serving;
+
 class DinnerDate : public GameTest {
 protected:
     void SetUp() override {
@@ -218,6 +222,17 @@ protected:
     }
 
     engine::Node* find(const std::string& path) const { return engine::layout::lookup(scene->layoutRoot(), path); }
+    engine::Timeline* timeline(Animated which) const { return scene->timeline(which); }
+    engine::Node* tool(int k) const { return find("guiterRepairBg/btn" + std::to_string(k)); }
+    engine::Sprite* decorationPlace(int c) const {
+        return dynamic_cast<engine::Sprite*>(find("DressUpBg/DressUpitem" + std::to_string(c)));
+    }
+    Phase phase() const { return scene->view().phase; }
+    /// What of course `course` answers: nothing while another course is served.
+    Serving serving(int course) const {
+        const GamePlaySceneEating::View v = scene->view();
+        return v.course == course ? v.serving : Serving::Nothing;
+    }
     static engine::Vec2 slot(int s) { return kGridAt + kSlots[s]; }
     void down(engine::Vec2 p) { engine::Director::instance().touchBegan(p); }
     void move(engine::Vec2 p) { engine::Director::instance().touchMoved(p); }
@@ -260,15 +275,15 @@ TEST_F(DinnerDateOpening, BuildingStandsEveryTimelineWhereItBelongsAndMakesTheEi
     scene = static_cast<GamePlaySceneEating*>(built->getChildren().front());
     GamePlaySceneEating& s = *scene;
 
-    for (engine::Timeline* still : {s.layoutTimeline(), s.decorationTimeline(), s.singerActionTimeline(), s.repairTimeline(),
-                                    s.workTimeline(), s.girlActionTimeline(), s.boyActionTimeline(), s.heartsTimeline(),
-                                    s.expressionTimeline()}) {
-        EXPECT_FALSE(still->isPlaying()) << still->file();
-        EXPECT_EQ(still->currentFrame(), 0) << still->file();
+    using A = Animated;
+    for (A still : {A::Layout, A::Decoration, A::SingerAction, A::Repair, A::Work, A::GirlAction, A::BoyAction, A::Hearts,
+                    A::Expression}) {
+        EXPECT_FALSE(timeline(still)->isPlaying()) << timeline(still)->file();
+        EXPECT_EQ(timeline(still)->currentFrame(), 0) << timeline(still)->file();
     }
-    for (engine::Timeline* idle : {s.singerIdleTimeline(), s.girlIdleTimeline(), s.boyIdleTimeline()}) {
-        EXPECT_TRUE(idle->isPlaying()) << idle->file();
-        EXPECT_EQ(idle->currentAnimation(), "Breath") << idle->file();
+    for (A idle : {A::SingerIdle, A::GirlIdle, A::BoyIdle}) {
+        EXPECT_TRUE(timeline(idle)->isPlaying()) << timeline(idle)->file();
+        EXPECT_EQ(timeline(idle)->currentAnimation(), "Breath") << timeline(idle)->file();
     }
     EXPECT_EQ(s.layoutRoot()->getPosition(), (engine::Vec2{480, 320}));
     EXPECT_EQ(s.layoutRoot()->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
@@ -305,7 +320,11 @@ TEST_F(DinnerDateOpening, BuildingStandsEveryTimelineWhereItBelongsAndMakesTheEi
     EXPECT_EQ(s.frameImage()->getAnchorPoint(), (engine::Vec2{0, 0}));
     EXPECT_EQ(s.snapshot().root()->getLocalZOrder(), 3);
     EXPECT_EQ(timesSent("loadAdMobInterstitial"), 1);
-    EXPECT_FALSE(s.cameraEnabled || s.tickEnabled || s.gridOpen || s.ringReady);
+    const GamePlaySceneEating::View v = s.view();
+    EXPECT_EQ(v.phase, Phase::Waiting);
+    EXPECT_EQ(v.toolOffered, -1);
+    EXPECT_EQ(v.toolHeld, -1);
+    EXPECT_EQ(v.serving, Serving::Nothing);
     for (const StoryLine& line : story())
         if (line.ev == "missing") ADD_FAILURE() << line.text;
 }
@@ -321,26 +340,28 @@ TEST_F(DinnerDateOpening, BecomingActiveLaysTheExitMenuOverTheScene) {
 TEST_F(DinnerDateOpening, TheEntryGreetsTwiceAndOnlyAfterFourSecondsDoesDecorationAnswer) {
     ASSERT_TRUE(picturesBuilt());
     GamePlaySceneEating& s = enter();
+    engine::Timeline* decoration = timeline(Animated::Decoration);
     EXPECT_EQ(effects(), (std::vector<std::string>{"effect sounds/eatingstart.mp3"}));
     frames(89);
     EXPECT_EQ(effects().size(), 1u);
     frames(1);  // 3 s
     EXPECT_EQ(effects().size(), 2u);
-    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "ButtonCome");
+    EXPECT_EQ(decoration->currentAnimation(), "ButtonCome");
 
     // Just before the controls are in, nothing of decoration answers.
     frames(29);
     for (engine::Vec2 at : {kCategoryAt[0], kTickAt, kCameraAt}) tap(at);
     EXPECT_FALSE(s.itemGrid()->isVisible());
-    EXPECT_TRUE(s.tickEnabled == false && s.decorationTimeline()->currentAnimation() == "ButtonCome");
+    EXPECT_EQ(phase(), Phase::Waiting);
+    EXPECT_EQ(decoration->currentAnimation(), "ButtonCome") << "the tick did nothing";
     EXPECT_FALSE(s.cameraButton()->isVisible());
     EXPECT_FALSE(engine::Director::instance().wantsDraw()) << "no capture";
 
     frames(1);  // 4 s
-    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "ButtonAni");
-    EXPECT_TRUE(s.decorationTimeline()->isPlaying());
-    EXPECT_TRUE(s.cameraEnabled && s.tickEnabled && s.cameraButton()->isVisible());
-    EXPECT_EQ(s.categoryEnabled, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(decoration->currentAnimation(), "ButtonAni");
+    EXPECT_TRUE(decoration->isPlaying());
+    EXPECT_EQ(phase(), Phase::Decoration);
+    EXPECT_TRUE(s.cameraButton()->isVisible());
     tap(kCategoryAt[2]);
     EXPECT_TRUE(s.itemGrid()->isVisible());
     EXPECT_EQ(s.currentCategory, 2);
@@ -353,17 +374,21 @@ using DinnerDateDecoration = DinnerDate;
 TEST_F(DinnerDateDecoration, APickFliesToItsPlaceAndClosesTheGridUntilTheCategoryIsOpenedAgain) {
     ASSERT_TRUE(picturesBuilt());
     GamePlaySceneEating& s = decorating();
+    // Before a category is opened no thumbnail answers, even one shown.
+    s.thumbnail(0, 0, 0)->setVisible(true);
+    tap(slot(0));
+    EXPECT_EQ(flightsUnderway(), 0);
+
     forgetStory();
     tap(kCategoryAt[1]);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"stopEffects", "effect sounds/selection.mp3"}))
         << "the page is shown (effects stopped), then the category is heard";
-    EXPECT_TRUE(s.gridOpen);
+    EXPECT_TRUE(s.itemGrid()->isVisible());
     tap(kGridAt + kForwardAt);
     EXPECT_EQ(s.currentPage, 1);
 
     tap(slot(1));  // page 1, slot 1: the fifth thing
-    EXPECT_FALSE(s.gridOpen);
-    EXPECT_EQ(s.selectedItem, 4);
+    EXPECT_EQ(s.view().selectedItem, 4);
     EXPECT_FALSE(s.itemGrid()->isVisible());
     EXPECT_EQ(flightsUnderway(), 1);
 
@@ -377,7 +402,7 @@ TEST_F(DinnerDateDecoration, APickFliesToItsPlaceAndClosesTheGridUntilTheCategor
 
     forgetStory();
     advance(0.7);
-    engine::Sprite* place = s.decorationTarget(1);
+    engine::Sprite* place = decorationPlace(1);
     EXPECT_EQ(place->imageName(), "EatingDressUp/Appleditem2/5.png");
     EXPECT_TRUE(place->isVisible());
     ASSERT_EQ(effects().size(), 2u);
@@ -387,7 +412,7 @@ TEST_F(DinnerDateDecoration, APickFliesToItsPlaceAndClosesTheGridUntilTheCategor
 
     tap(kCategoryAt[1]);
     tap(slot(2));
-    EXPECT_EQ(s.selectedItem, 2);
+    EXPECT_EQ(s.view().selectedItem, 2);
     advance(0.7);
     EXPECT_EQ(place->imageName(), "EatingDressUp/Appleditem2/3.png");
 }
@@ -405,15 +430,16 @@ TEST_F(DinnerDateDecoration, EachCategoryDecoratesItsOwnPlaceFromWhereTheFingerW
         EXPECT_EQ(flying->getPosition(), slot(0)) << "it leaves from the finger";
         EXPECT_FLOAT_EQ(flying->getScale(), 0.7f);
         advance(0.7);
-        EXPECT_EQ(s.decorationTarget(c)->imageName(), "EatingDressUp/Appleditem" + std::to_string(c + 1) + "/1.png");
+        EXPECT_EQ(decorationPlace(c)->imageName(), "EatingDressUp/Appleditem" + std::to_string(c + 1) + "/1.png");
         for (int other = 0; other < 3; ++other)
-            EXPECT_EQ(s.decorationTarget(other)->isVisible(), other <= c) << "category " << c;
+            EXPECT_EQ(decorationPlace(other)->isVisible(), other <= c) << "category " << c;
     }
 }
 
 TEST_F(DinnerDateDecoration, TheTickDuringAFlightLetsItLandAndBringsInTheRepair) {
     ASSERT_TRUE(picturesBuilt());
     GamePlaySceneEating& s = decorating();
+    engine::Timeline* repair = timeline(Animated::Repair);
     tap(kCategoryAt[0]);
     tap(slot(2));
     frames(3);
@@ -421,13 +447,12 @@ TEST_F(DinnerDateDecoration, TheTickDuringAFlightLetsItLandAndBringsInTheRepair)
     tap(kTickAt);
     EXPECT_FALSE(find("DressUpBg/tickbutton")->isVisible());
     EXPECT_FALSE(s.cameraButton()->isVisible());
-    EXPECT_FALSE(s.cameraEnabled || s.tickEnabled);
-    EXPECT_EQ(s.decorationTimeline()->currentAnimation(), "ButtonGridRemove");
-    EXPECT_EQ(s.categoryEnabled, (std::array<bool, 3>{true, true, true})) << "the flags stay";
+    EXPECT_EQ(phase(), Phase::Repair);
+    EXPECT_EQ(timeline(Animated::Decoration)->currentAnimation(), "ButtonGridRemove");
 
     advance(0.7);
-    EXPECT_EQ(s.decorationTarget(0)->imageName(), "EatingDressUp/Appleditem1/3.png");
-    EXPECT_TRUE(s.decorationTarget(0)->isVisible());
+    EXPECT_EQ(decorationPlace(0)->imageName(), "EatingDressUp/Appleditem1/3.png");
+    EXPECT_TRUE(decorationPlace(0)->isVisible());
 
     tap(kTickAt);  // a second tick does nothing
     advance(0.25);  // 0.95 s after the tick
@@ -435,19 +460,45 @@ TEST_F(DinnerDateDecoration, TheTickDuringAFlightLetsItLandAndBringsInTheRepair)
     advance(0.1);
     EXPECT_TRUE(s.burst()->isActive()) << "the celebration 1 s after the tick";
     advance(1.9);  // 2.95 s
-    EXPECT_NE(s.repairTimeline()->currentAnimation(), "ButtonCome");
+    EXPECT_NE(repair->currentAnimation(), "ButtonCome");
     advance(0.1);
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonCome");
-    EXPECT_FALSE(s.toolActive[0]);
+    EXPECT_EQ(repair->currentAnimation(), "ButtonCome");
+    EXPECT_EQ(s.view().toolOffered, -1);
     forgetStory();
     advance(1.0);
     EXPECT_EQ(effects(), (std::vector<std::string>{"effect sounds/guitar-zoom-in.mp3"}));
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonAni0");
-    EXPECT_TRUE(s.toolActive[0]);
+    EXPECT_EQ(repair->currentAnimation(), "ButtonAni0");
+    EXPECT_EQ(s.view().toolOffered, 0);
     bool zoomOnTime = false;
     for (const StoryLine& line : story())
         if (line.text == "effect sounds/guitar-zoom-in.mp3") zoomOnTime = std::abs(line.t - tickedAt - 4.0) < 0.04;
     EXPECT_TRUE(zoomOnTime) << "4 s after the tick";
+
+    // The category buttons go on answering where they stand: the tick's animation is what takes
+    // them off the screen.
+    tap(kCategoryAt[1]);
+    EXPECT_TRUE(s.itemGrid()->isVisible());
+    EXPECT_EQ(s.currentCategory, 1);
+}
+
+// Leaving while a decoration is still on its way: it never lands, so neither its landing sound
+// nor its voice line plays over the board or the shopping trip.
+TEST_F(DinnerDateDecoration, ADecorationStillFlyingWhenTheSceneIsLeftNeverLands) {
+    ASSERT_TRUE(picturesBuilt());
+    for (const engine::Vec2 way : {kHomeAt, kNextAt}) {
+        decorating();
+        tap(kCategoryAt[0]);
+        tap(slot(1));
+        frames(9);  // 0.3 s of its 0.7 s
+        forgetStory();
+        tap(way);
+        advance(1.5);
+        EXPECT_NE(runningSceneName(), "GamePlaySceneEating");
+        for (const std::string& effect : effects()) {
+            EXPECT_NE(effect, "effect sounds/DressUpselection.mp3") << "leaving by " << way.x;
+            EXPECT_EQ(effect.find("EatingDecoration"), std::string::npos) << effect << ", leaving by " << way.x;
+        }
+    }
 }
 
 // ----- the photo, and home and next -----
@@ -519,7 +570,7 @@ TEST_F(DinnerDatePhoto, AfterTheTickNoWayOutOfAPhotoBringsTheCameraBack) {
         for (const char* shown : {"DressUpBg/ButtonGrid", "DressUpBg/btn0", "DressUpBg/btn1", "DressUpBg/btn2"})
             EXPECT_TRUE(find(shown)->isVisible()) << c.name << ": " << shown;
         EXPECT_TRUE(s.homeButton()->isVisible() && s.nextButton()->isVisible()) << c.name;
-        EXPECT_EQ(s.cameraEnabled, !c.tickFirst) << c.name;
+        EXPECT_EQ(phase(), c.tickFirst ? Phase::Repair : Phase::Decoration) << c.name;
         // A camera that stays hidden also stays inert.
         forgetStory();
         tap(kCameraAt);
@@ -553,59 +604,63 @@ using DinnerDateRepair = DinnerDate;
 TEST_F(DinnerDateRepair, TheFourToolsAnswerStrictlyInTurnAndTheRingIsReadyEightSecondsAfterTheLast) {
     ASSERT_TRUE(picturesBuilt());
     GamePlaySceneEating& s = repairing();
+    engine::Timeline* repair = timeline(Animated::Repair);
     // Tools not yet active ignore the finger, even where they lie under it.
     for (int k : {1, 2, 3}) {
         tap(kToolHome[k]);
-        EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonAni0") << k;
+        EXPECT_EQ(repair->currentAnimation(), "ButtonAni0") << k;
     }
 
     for (int k : {0, 1}) {
         down(kToolHome[k]);
-        EXPECT_TRUE(s.toolDragging[k]);
-        EXPECT_EQ(s.currentTool, k);
-        EXPECT_EQ(s.repairTimeline()->currentFrame(), kToolFrame[k]);
-        EXPECT_FALSE(s.repairTimeline()->isPlaying());
+        EXPECT_EQ(s.view().toolHeld, k);
+        EXPECT_EQ(repair->currentFrame(), kToolFrame[k]);
+        EXPECT_FALSE(repair->isPlaying());
         EXPECT_TRUE(s.itemTrail()->isActive());
         EXPECT_TRUE(find(k == 0 ? "guiterRepairBg/shadow0" : "guiterRepairBg/circleindi")->isVisible());
         forgetStory();
         move(kShadowAt[k]);
-        EXPECT_FALSE(s.tool(k)->isVisible());
+        EXPECT_FALSE(tool(k)->isVisible());
         EXPECT_FALSE(find("guiterRepairBg/shadow" + std::to_string(k))->isVisible());
         EXPECT_FALSE(find("guiterRepairBg/circleindi")->isVisible());
-        EXPECT_FALSE(s.toolActive[k] || s.toolDragging[k]);
-        EXPECT_EQ(s.repairTimeline()->currentAnimation(), "itemDrop" + std::to_string(k));
+        EXPECT_EQ(s.view().toolOffered, -1);
+        EXPECT_EQ(s.view().toolHeld, -1);
+        EXPECT_EQ(repair->currentAnimation(), "itemDrop" + std::to_string(k));
         EXPECT_EQ(effects(), (std::vector<std::string>{"effect sounds/drag-item.mp3"}));
         up(kShadowAt[k]);
         frames(29);
-        EXPECT_FALSE(s.toolActive[k + 1]);
+        EXPECT_EQ(s.view().toolOffered, -1);
         frames(1);  // 1 s
-        EXPECT_TRUE(s.toolActive[k + 1]);
-        EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonAni" + std::to_string(k + 1));
+        EXPECT_EQ(s.view().toolOffered, k + 1);
+        EXPECT_EQ(repair->currentAnimation(), "ButtonAni" + std::to_string(k + 1));
     }
 
     // The wrench is tapped, once; tool 3 answers only after its three seconds.
     forgetStory();
     tap(kToolHome[2]);
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "itemDrop2");
-    EXPECT_FALSE(s.toolActive[2]);
+    EXPECT_EQ(repair->currentAnimation(), "itemDrop2");
+    EXPECT_EQ(s.view().toolOffered, -1);
+    EXPECT_EQ(s.view().toolHeld, -1) << "never carried";
+    EXPECT_FALSE(find("guiterRepairBg/circleindi")->isVisible()) << "the wrench has no hint";
+    EXPECT_TRUE(find("guiterRepairBg/shadow2")->isVisible());
     tap(kToolHome[2]);
     frames(15);  // 0.5 s
     tap(kToolHome[3]);
-    EXPECT_FALSE(s.toolDragging[3]);
+    EXPECT_EQ(s.view().toolHeld, -1);
     frames(60);  // 2.5 s
     EXPECT_EQ(sounds(), (std::vector<std::string>{"effect sounds/wrench-work.mp3", "stopEffects"}));
     frames(14);
-    EXPECT_FALSE(s.toolActive[3]);
+    EXPECT_EQ(s.view().toolOffered, -1);
     frames(1);  // 3 s
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonAni3");
-    EXPECT_TRUE(s.toolActive[3]);
+    EXPECT_EQ(repair->currentAnimation(), "ButtonAni3");
+    EXPECT_EQ(s.view().toolOffered, 3);
 
     down(kToolHome[3]);
-    EXPECT_EQ(s.repairTimeline()->currentFrame(), kToolFrame[3]);
+    EXPECT_EQ(repair->currentFrame(), kToolFrame[3]);
     EXPECT_TRUE(find("guiterRepairBg/circleindi")->isVisible());
     move(kShadowAt[3]);
     up(kShadowAt[3]);
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "itemDrop3");
+    EXPECT_EQ(repair->currentAnimation(), "itemDrop3");
 
     // The end of the repair, step by step from the drop.
     struct Step {
@@ -615,15 +670,15 @@ TEST_F(DinnerDateRepair, TheFourToolsAnswerStrictlyInTurnAndTheRingIsReadyEightS
     };
     const Step steps[] = {
         {1.0, [&] { return s.burst()->isActive(); }, "the burst"},
-        {3.0, [&] { return s.repairTimeline()->currentAnimation() == "RemoveGuiterFrame" &&
-                           s.singerActionTimeline()->currentAnimation() == "Guitar2" && s.singerActionTimeline()->isPlaying(); },
+        {3.0, [&] { return repair->currentAnimation() == "RemoveGuiterFrame" &&
+                           timeline(Animated::SingerAction)->currentAnimation() == "Guitar2" && timeline(Animated::SingerAction)->isPlaying(); },
          "the panel goes and the guitar plays"},
         {4.0, [&] { return find("DressUpBg/GuitarBoy/MainBone/GuitarBone")->isVisible(); }, "the guitar shown"},
-        {6.0, [&] { return s.workTimeline()->currentAnimation() == "EatingitemCome" &&
+        {6.0, [&] { return timeline(Animated::Work)->currentAnimation() == "EatingitemCome" &&
                            s.nextButton()->getPosition() == engine::Vec2{900, 550}; },
          "the dishes come in and next moves"},
-        {7.5, [&] { return s.boyActionTimeline()->currentAnimation() == "RingAni0"; }, "the boy reaches for the ring"},
-        {8.0, [&] { return s.ringReady && s.boyActionTimeline()->currentAnimation() == "RingAni1" &&
+        {7.5, [&] { return timeline(Animated::BoyAction)->currentAnimation() == "RingAni0"; }, "the boy reaches for the ring"},
+        {8.0, [&] { return phase() == Phase::Ring && timeline(Animated::BoyAction)->currentAnimation() == "RingAni1" &&
                            find("PartTwoBg/indicateStar")->isVisible(); },
          "the ring held out"},
     };
@@ -641,29 +696,31 @@ TEST_F(DinnerDateRepair, TheFourToolsAnswerStrictlyInTurnAndTheRingIsReadyEightS
 TEST_F(DinnerDateRepair, AToolLetGoShortGoesHomeStaysActiveAndIsOfferedAgainHalfASecondLater) {
     ASSERT_TRUE(picturesBuilt());
     GamePlaySceneEating& s = repairing();
+    engine::Timeline* repair = timeline(Animated::Repair);
     drag(kToolHome[0], kShadowAt[0]);
     advance(1.0);
     down(kToolHome[1]);
     move({400, 500});
-    EXPECT_EQ(s.tool(1)->getPosition(), (engine::Vec2{400, 500}));
+    EXPECT_EQ(tool(1)->getPosition(), (engine::Vec2{400, 500}));
     up({400, 500});
-    EXPECT_EQ(s.tool(1)->getPosition(), kToolHome[1]);
+    EXPECT_EQ(tool(1)->getPosition(), kToolHome[1]);
     EXPECT_FALSE(find("guiterRepairBg/circleindi")->isVisible());
     EXPECT_FALSE(s.itemTrail()->isActive());
-    EXPECT_TRUE(s.toolActive[1]);
+    EXPECT_EQ(s.view().toolOffered, 1) << "it stays offered";
     frames(14);
-    EXPECT_EQ(s.repairTimeline()->currentFrame(), kToolFrame[1]) << "still standing";
+    EXPECT_EQ(repair->currentFrame(), kToolFrame[1]) << "still standing";
     frames(1);  // 0.5 s
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonAni1");
-    EXPECT_TRUE(s.repairTimeline()->isPlaying());
+    EXPECT_EQ(repair->currentAnimation(), "ButtonAni1");
+    EXPECT_TRUE(repair->isPlaying());
 
     drag(kToolHome[1], kShadowAt[1]);
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "itemDrop1") << "taken up again, it goes in";
+    EXPECT_EQ(repair->currentAnimation(), "itemDrop1") << "taken up again, it goes in";
 }
 
 TEST_F(DinnerDateRepair, TakingAToolUpAgainCancelsItsOfferSoAUsedToolIsNeverOffered) {
     ASSERT_TRUE(picturesBuilt());
-    GamePlaySceneEating& s = repairing();
+    repairing();
+    engine::Timeline* repair = timeline(Animated::Repair);
     down(kToolHome[0]);
     move({400, 300});
     up({400, 300});
@@ -671,25 +728,25 @@ TEST_F(DinnerDateRepair, TakingAToolUpAgainCancelsItsOfferSoAUsedToolIsNeverOffe
     down(kToolHome[0]);
     move(kShadowAt[0]);
     up(kShadowAt[0]);
-    ASSERT_EQ(s.repairTimeline()->currentAnimation(), "itemDrop0");
+    ASSERT_EQ(repair->currentAnimation(), "itemDrop0");
     frames(15);  // past the old offer's moment
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "itemDrop0");
+    EXPECT_EQ(repair->currentAnimation(), "itemDrop0");
     advance(1.0);
-    EXPECT_EQ(s.repairTimeline()->currentAnimation(), "ButtonAni1") << "the next tool, as ever";
+    EXPECT_EQ(repair->currentAnimation(), "ButtonAni1") << "the next tool, as ever";
 }
 
 TEST_F(DinnerDateRepair, ADropHappensOnTheFirstMoveThatMeetsTheShadowAndTheToolStaysGone) {
     ASSERT_TRUE(picturesBuilt());
-    GamePlaySceneEating& s = repairing();
+    repairing();
     down(kToolHome[0]);
     move(kShadowAt[0] - engine::Vec2{59, 0});  // the two boxes just meet
-    EXPECT_FALSE(s.tool(0)->isVisible());
-    const engine::Vec2 droppedAt = s.tool(0)->getPosition();
+    EXPECT_FALSE(tool(0)->isVisible());
+    const engine::Vec2 droppedAt = tool(0)->getPosition();
     move({300, 300});
     up({300, 300});
-    EXPECT_EQ(s.tool(0)->getPosition(), droppedAt) << "not moved, not sent home";
+    EXPECT_EQ(tool(0)->getPosition(), droppedAt) << "not moved, not sent home";
     advance(2.0);
-    EXPECT_NE(s.repairTimeline()->currentAnimation(), "ButtonAni0");
+    EXPECT_NE(timeline(Animated::Repair)->currentAnimation(), "ButtonAni0");
 }
 
 // ----- the ring and the dinner -----
@@ -699,20 +756,21 @@ using DinnerDateDinner = DinnerDate;
 TEST_F(DinnerDateDinner, TheRingAnswersOnceAndOnlyWhenTheBoyHoldsItOut) {
     ASSERT_TRUE(picturesBuilt());
     GamePlaySceneEating& s = repairing();
+    engine::Timeline* boy = timeline(Animated::BoyAction);
     tap(kRingAt);
     mendTheGuitar(7.9);  // "RingAni0" plays, "RingAni1" not yet
     tap(kRingAt);
-    EXPECT_EQ(s.boyActionTimeline()->currentAnimation(), "RingAni0");
+    EXPECT_EQ(boy->currentAnimation(), "RingAni0");
     advance(0.2);
-    ASSERT_TRUE(s.ringReady);
+    ASSERT_EQ(phase(), Phase::Ring);
 
     forgetStory();
     tap(kRingAt);
-    EXPECT_FALSE(s.ringReady);
+    EXPECT_EQ(phase(), Phase::Dinner);
     EXPECT_FALSE(find("PartTwoBg/indicateStar")->isVisible());
-    EXPECT_EQ(s.boyActionTimeline()->currentAnimation(), "RingMoveToGirl");
+    EXPECT_EQ(boy->currentAnimation(), "RingMoveToGirl");
     tap(kRingAt);  // once only
-    EXPECT_EQ(s.boyActionTimeline()->currentAnimation(), "RingMoveToGirl");
+    EXPECT_EQ(boy->currentAnimation(), "RingMoveToGirl");
 
     s.burst()->stop();
     struct Step {
@@ -721,15 +779,15 @@ TEST_F(DinnerDateDinner, TheRingAnswersOnceAndOnlyWhenTheBoyHoldsItOut) {
         const char* what;
     };
     const Step steps[] = {
-        {1.0, [&] { return s.boyActionTimeline()->currentAnimation() == "RemoveRingHand" &&
-                           s.girlActionTimeline()->currentAnimation() == "GirlExpress0" && effects().size() == 1 &&
+        {1.0, [&] { return boy->currentAnimation() == "RemoveRingHand" &&
+                           timeline(Animated::GirlAction)->currentAnimation() == "GirlExpress0" && effects().size() == 1 &&
                            isLine(effects()[0], "sounds/ShoppingExp/", 6); },
          "the ring on her hand"},
-        {5.1666, [&] { return s.heartsTimeline()->currentAnimation() == "ani"; }, "the hearts"},
+        {5.1666, [&] { return timeline(Animated::Hearts)->currentAnimation() == "ani"; }, "the hearts"},
         {6.1666, [&] { return s.burst()->isActive(); }, "the burst"},
-        {8.1666, [&] { return s.workTimeline()->currentAnimation() == "EatAbleItemCome"; }, "the dishes"},
-        {10.1666, [&] { return s.expressionTimeline()->currentAnimation() == "GridCome"; }, "the expressions"},
-        {11.1666, [&] { return s.dishActive[0] && s.workTimeline()->currentAnimation() == "itemAni0"; }, "the first dish"},
+        {8.1666, [&] { return timeline(Animated::Work)->currentAnimation() == "EatAbleItemCome"; }, "the dishes"},
+        {10.1666, [&] { return timeline(Animated::Expression)->currentAnimation() == "GridCome"; }, "the expressions"},
+        {11.1666, [&] { return serving(0) == Serving::Dish && timeline(Animated::Work)->currentAnimation() == "itemAni0"; }, "the first dish"},
     };
     double now = 0;
     for (const Step& step : steps) {
@@ -759,26 +817,29 @@ TEST_F(DinnerDateDinner, SixDishesAndSixExpressionsEachAnswerOnceAndInTurn) {
         {"effect sounds/eat2.mp3", false, "GirlExpress2", 3.0, false},
     };
     GamePlaySceneEating& s = dining();
+    engine::Timeline* work = timeline(Animated::Work);
+    engine::Timeline* expressions = timeline(Animated::Expression);
+    engine::Timeline* hearts = timeline(Animated::Hearts);
     for (int j = 0; j < 6; ++j) {
-        ASSERT_TRUE(s.dishActive[j]) << j;
+        ASSERT_EQ(serving(j), Serving::Dish) << j;
         const Course& c = courses[j];
         // This dish's button does nothing before the dish is eaten.
         tap(expressionOnScreen(j));
-        EXPECT_EQ(s.girlActionTimeline()->currentAnimation(), j == 0 ? "GirlExpress0" : courses[j - 1].expression);
-        EXPECT_FALSE(s.expressionActive[j]);
+        EXPECT_EQ(timeline(Animated::GirlAction)->currentAnimation(), j == 0 ? "GirlExpress0" : courses[j - 1].expression);
+        EXPECT_EQ(serving(j), Serving::Dish);
 
         forgetStory();
         tap(kDishAt);  // every dish lies here; only the one offered answers
-        EXPECT_EQ(s.workTimeline()->currentAnimation(), "Eat" + std::to_string(j)) << j;
-        EXPECT_FALSE(s.dishActive[j]);
+        EXPECT_EQ(work->currentAnimation(), "Eat" + std::to_string(j)) << j;
+        EXPECT_EQ(serving(j), Serving::Nothing);
         tap(kDishAt);
-        EXPECT_EQ(std::count(s.dishActive.begin(), s.dishActive.end(), true), 0) << "a second bite does nothing";
+        EXPECT_EQ(serving(j), Serving::Nothing) << "a second bite does nothing";
         const double lit = c.drink ? 3.5 : 1.5;
         advance(lit - 0.05);
-        EXPECT_FALSE(s.expressionActive[j]) << j;
+        EXPECT_EQ(serving(j), Serving::Nothing) << j;
         advance(0.1);
-        EXPECT_TRUE(s.expressionActive[j]) << j;
-        EXPECT_EQ(s.expressionTimeline()->currentAnimation(), "ExbtnAni" + std::to_string(j % 3));
+        EXPECT_EQ(serving(j), Serving::Expression) << j;
+        EXPECT_EQ(expressions->currentAnimation(), "ExbtnAni" + std::to_string(j % 3));
         const std::vector<std::string> heard = sounds();
         ASSERT_EQ(heard.size(), c.drink ? 3u : 2u) << j;
         EXPECT_EQ(heard[0], c.firstSound);
@@ -789,22 +850,22 @@ TEST_F(DinnerDateDinner, SixDishesAndSixExpressionsEachAnswerOnceAndInTurn) {
 
         forgetStory();
         tap(expressionOnScreen(j));
-        EXPECT_FALSE(s.expressionActive[j]);
-        EXPECT_EQ(s.expressionTimeline()->currentFrame(), kExpressionFrame[j]);
-        EXPECT_FALSE(s.expressionTimeline()->isPlaying());
-        EXPECT_EQ(s.girlActionTimeline()->currentAnimation(), c.expression);
-        EXPECT_EQ(s.boyActionTimeline()->currentAnimation(), c.expression);
+        EXPECT_EQ(serving(j), Serving::Nothing);
+        EXPECT_EQ(expressions->currentFrame(), kExpressionFrame[j]);
+        EXPECT_FALSE(expressions->isPlaying());
+        EXPECT_EQ(timeline(Animated::GirlAction)->currentAnimation(), c.expression);
+        EXPECT_EQ(timeline(Animated::BoyAction)->currentAnimation(), c.expression);
         EXPECT_EQ(find("PartTwoBg/ExpBg/ButtonGrid/exp" + std::to_string(j + 1))->isVisible(), !c.buttonHidden) << j;
-        s.heartsTimeline()->gotoFrameAndPause(0);
+        hearts->gotoFrameAndPause(0);
         advance(c.hearts - 0.05);
-        EXPECT_NE(s.heartsTimeline()->currentAnimation(), "ani") << j;
+        EXPECT_NE(hearts->currentAnimation(), "ani") << j;
         advance(0.1);
-        EXPECT_EQ(s.heartsTimeline()->currentAnimation(), "ani") << j;
+        EXPECT_EQ(hearts->currentAnimation(), "ani") << j;
         ASSERT_EQ(effects().size(), 1u);
         EXPECT_TRUE(isLine(effects()[0], "sounds/EatingExpbtn/", 3)) << effects()[0];
         advance(2.0);
         if (j < 5) {
-            EXPECT_EQ(s.workTimeline()->currentAnimation(), "itemAni" + std::to_string(j + 1));
+            EXPECT_EQ(work->currentAnimation(), "itemAni" + std::to_string(j + 1));
         }
     }
 
@@ -813,10 +874,10 @@ TEST_F(DinnerDateDinner, SixDishesAndSixExpressionsEachAnswerOnceAndInTurn) {
     advance(10);
     for (int j = 0; j < 6; ++j) tap(kDishAt), tap(expressionOnScreen(j));
     advance(10);
-    EXPECT_EQ(std::count(s.dishActive.begin(), s.dishActive.end(), true), 0);
-    EXPECT_EQ(std::count(s.expressionActive.begin(), s.expressionActive.end(), true), 0);
+    EXPECT_EQ(s.view().course, 5);
+    EXPECT_EQ(s.view().serving, Serving::Nothing);
     EXPECT_TRUE(effects().empty());
-    EXPECT_EQ(s.workTimeline()->currentAnimation(), "Eat5");
+    EXPECT_EQ(work->currentAnimation(), "Eat5");
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ protected:
     void switchToBoy() {
         tap(kSwitchAreaAt);
         advance(1.0);
-        ASSERT_TRUE(scene->boyViewOn && !scene->girlViewOn);
+        ASSERT_TRUE(scene->view().boyViewOn && !scene->view().girlViewOn);
     }
 
     GamePlaySceneDressUp* scene = nullptr;
@@ -217,7 +217,7 @@ TEST_F(DressUpOpening, BuildingMakesEveryThumbnailAndStandsTheCharactersStill) {
                 EXPECT_EQ(t->getPosition(), kSlots[sl]);
                 EXPECT_EQ(t->getParent(), find("grid"));
             }
-    EXPECT_TRUE(s.boyViewOn == false && s.girlViewOn == true);
+    EXPECT_TRUE(s.view().boyViewOn == false && s.view().girlViewOn == true);
     EXPECT_EQ(engine::Settings::instance().readInt("handOnScene", 0), 2);
     EXPECT_EQ(timesSent("loadAdMobInterstitial"), 1);
     for (const StoryLine& line : story())
@@ -274,7 +274,7 @@ TEST_F(DressUpTouches, ATapOnTheSwitchAreaAndACategoryButtonDoesBoth) {
     GamePlaySceneDressUp& s = enter();
     find("rectBack")->setPosition(kColumn[0]);  // the switch area over btn0
     tap(kColumn[0]);
-    EXPECT_TRUE(s.boyViewOn);
+    EXPECT_TRUE(s.view().boyViewOn);
     // The view switched first, so the button now under the finger is the boy's.
     EXPECT_EQ(s.currentCategory, 3);
     EXPECT_TRUE(s.itemGrid()->isVisible());
@@ -305,22 +305,22 @@ TEST_F(DressUpTouches, TheViewsSwapTheCharactersAndTheButtonColumns) {
         }
         advance(0.5);
     }
-    EXPECT_TRUE(!s.boyViewOn && s.girlViewOn);
+    EXPECT_TRUE(!s.view().boyViewOn && s.view().girlViewOn);
 }
 
 TEST_F(DressUpTouches, TheSwitchAreaRestsForASecondAfterEachSwitch) {
     GamePlaySceneDressUp& s = enter();
     tap(kSwitchAreaAt);
-    EXPECT_TRUE(s.boyViewOn && s.girlViewOn);
+    EXPECT_TRUE(s.view().boyViewOn && s.view().girlViewOn);
     frames(29);
     tap(kSwitchAreaAt);
-    EXPECT_TRUE(s.boyViewOn && s.girlViewOn) << "nothing happens in between";
+    EXPECT_TRUE(s.view().boyViewOn && s.view().girlViewOn) << "nothing happens in between";
     frames(1);  // 1 s
-    EXPECT_TRUE(s.boyViewOn && !s.girlViewOn);
+    EXPECT_TRUE(s.view().boyViewOn && !s.view().girlViewOn);
     tap(kSwitchAreaAt);
-    EXPECT_TRUE(s.boyViewOn && s.girlViewOn);
+    EXPECT_TRUE(s.view().boyViewOn && s.view().girlViewOn);
     advance(1);
-    EXPECT_TRUE(!s.boyViewOn && s.girlViewOn) << "back to the girl";
+    EXPECT_TRUE(!s.view().boyViewOn && s.view().girlViewOn) << "back to the girl";
 }
 
 TEST_F(DressUpTouches, TheArrowsTurnBetweenTheTwoPages) {

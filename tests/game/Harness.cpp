@@ -1,9 +1,9 @@
 #include "Harness.h"
 
-#include "app/AppDelegate.h"
 #include "app/AssetFolders.h"
 #include "framework/SceneRegistry.h"
 #include "platform/PngHeader.h"
+#include "program/AppDelegate.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>

@@ -7,6 +7,7 @@
 #include <engine/Settings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -187,6 +188,21 @@ TEST_F(Bridge, RepliesFromTheHostsThreadWriteAndAnswer) {
     EXPECT_EQ(names, (std::vector<std::string>{"hideAd", "showAd"}));
 }
 
+// A banner report checks the height against the screen on the host's thread while a window
+// being resized changes the screen on the main thread; the thread sanitizer build sees any read
+// of the screen size that is not safe against that write.
+TEST_F(Bridge, ABannerReportReadsTheScreenWhileAResizeChangesIt) {
+    setScreen({1920, 1080});
+    std::atomic<bool> reported{false};
+    std::thread host([&] {
+        for (int i = 0; i < 200; ++i) reply("returnFromBanner", "120");
+        reported = true;
+    });
+    for (int i = 0; !reported; ++i) setScreen(i % 2 ? engine::Size(1920, 1080) : engine::Size(1280, 720));
+    host.join();
+    EXPECT_EQ(engine::Settings::instance().readInt("adData", 0), 120);
+}
+
 // ----- texts no host should send -----
 
 struct BadText {
@@ -255,6 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"LoneSurrogateEscape",
                 R"({"calling_method_name":"returnFromUnity\ud800","calling_method_params":{"bundleid":"10"}})", "*"}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+
+// A name the game has no handler for is logged as text from outside: escaped, so a host (or
+// anything speaking for it) cannot put a line of its own into the game's log or drive a terminal.
+TEST_F(Bridge, AnUnknownReplyNameCannotForgeALogLine) {
+    bridge::receiveFromHost(
+        R"({"calling_method_name":"dance\r\nbridge: forged line\u001b[2J","calling_method_params":{"bundleid":"1"}})");
+    ASSERT_EQ(logLines().size(), 1u);
+    const std::string line = logLines()[0];
+    EXPECT_EQ(line, R"(bridge: no handler for host reply "dance\r\nbridge: forged line\x1b[2J"; ignored)");
+}
 
 TEST_F(Bridge, ANullTextIsTakenAsEmpty) {
     testing::internal::CaptureStderr();

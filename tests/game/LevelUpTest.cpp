@@ -3,8 +3,8 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
-#include "app/automation/NodePath.h"
 #include "frontend/LevelUp.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>
@@ -169,6 +169,25 @@ TEST_F(Popup, ItsOwnFlagNotTheTouchGateLetsTapsIn) {
     settledPopup(3);
     Animations::disableSceneTouch();
     tap(centreOf("home"));
+    EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), 3);
+}
+
+// Its owner hides its picture to take a photo without it: hidden, no button answers and no tap
+// is heard; shown again, it goes on as before.
+TEST_F(Popup, HiddenByItsOwnerItAnswersNothing) {
+    ASSERT_TRUE(popupLayoutBuilt());
+    settledPopup(3);
+    const engine::Vec2 home = centreOf("home");
+    root()->setVisible(false);
+    forgetStory();
+    tap(home);
+    tap(centreOf("replay"));
+    EXPECT_TRUE(effects().empty());
+    EXPECT_TRUE(sets().empty());
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+
+    root()->setVisible(true);
+    tap(home);
     EXPECT_EQ(engine::Settings::instance().readInt("cLevel", -1), 3);
 }
 

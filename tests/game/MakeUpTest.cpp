@@ -52,13 +52,21 @@ std::string girlTree() {
 }
 
 std::string timeline(const std::vector<std::pair<std::string, std::pair<int, int>>>& animations,
-                     const std::string& track) {
+                     const std::string& track, const std::vector<std::string>& moreTracks = {}) {
     std::string out = R"({"fps":60,"duration":1300,"animations":[)";
     for (std::size_t i = 0; i < animations.size(); ++i)
         out += std::string(i ? "," : "") + R"({"name":")" + animations[i].first + R"(","start":)" +
                std::to_string(animations[i].second.first) + R"(,"end":)" + std::to_string(animations[i].second.second) + "}";
-    return out + R"(],"tracks":[{"node":")" + track +
-           R"(","property":"rotation","keys":[{"frame":0,"value":0},{"frame":1300,"value":0}]}]})";
+    out += R"(],"tracks":[{"node":")" + track +
+           R"(","property":"rotation","keys":[{"frame":0,"value":0},{"frame":1300,"value":0}]})";
+    for (const std::string& more : moreTracks) out += "," + more;
+    return out + "]}";
+}
+
+/// `name` pops in from nothing in the first half second of "buttonCome" and stays in.
+std::string popsIn(const std::string& name) {
+    return R"({"node":")" + name +
+           R"(","property":"scale","keys":[{"frame":0,"value":[0,0]},{"frame":30,"value":[1,1]}]})";
 }
 
 std::string document(const std::string& root, const std::string& timelineText) {
@@ -78,6 +86,7 @@ constexpr engine::Vec2 kHomeAt{655, 550};
 constexpr engine::Vec2 kCameraAt{815, 550};
 constexpr engine::Vec2 kNextAt{895, 550};
 
+constexpr const char* kToolNames[3] = {"lipStick", "chickShade", "eyeShade"};
 // The tools' places: ready next to the face, parked off screen, after a finished rub.
 struct Places {
     engine::Vec2 ready, parked, done;
@@ -92,20 +101,24 @@ std::string sceneLayout() {
     std::vector<std::string> children{
         node("girl", "node", {395, 320}, "", {girlTree()}),
         node("rect", "node", kRectAt, R"("size":[340,260],"opacity":0)"),
-        node("buttonGrid", "sprite", {62, 330}, R"("size":[100,500])"),
+        node("buttonGrid", "sprite", {62, 330}, R"("size":[100,500],"scale":0)"),
     };
-    for (int k = 0; k < 5; ++k) children.push_back(node("btn" + std::to_string(k), "sprite", kButtonsAt[k], R"("size":[84,84])"));
+    std::vector<std::string> bar{popsIn("buttonGrid")};
+    for (int k = 0; k < 5; ++k) {
+        const std::string name = "btn" + std::to_string(k);
+        children.push_back(node(name, "sprite", kButtonsAt[k], R"("size":[84,84],"scale":0)"));
+        bar.push_back(popsIn(name));
+    }
     children.push_back(node("grid", "sprite", kGridAt, R"("size":[600,100],"anchor":[0,0],"visible":false)",
                             {node("up", "sprite", kUpAt, R"("size":[40,40])"),
                              node("down", "sprite", kDownAt, R"("size":[40,40])")}));
-    const char* tools[3] = {"lipStick", "chickShade", "eyeShade"};
-    for (int k = 0; k < 3; ++k) children.push_back(node(tools[k], "sprite", kTools[k].parked, R"("size":[60,100])"));
+    for (int k = 0; k < 3; ++k) children.push_back(node(kToolNames[k], "sprite", kTools[k].parked, R"("size":[60,100])"));
     for (int k = 0; k < 3; ++k)
         children.push_back(node("handP" + std::to_string(k), "sprite", {500.0f, 250.0f + 50 * k}, R"("size":[40,40])"));
     for (int k = 0; k < 5; ++k) children.push_back(node("shineStar" + std::to_string(k), "particle", {400, 300}));
     return document(node("makeUp", "node", {0, 0}, R"("size":[960,640])", children),
                     timeline({{"buttonCome", {0, 54}}, {"zoomIn", {60, 90}}, {"zoonOut", {100, 130}}, {"rest", {140, 160}}},
-                             "girl"));
+                             "girl", bar));
 }
 
 /// Whether `effect` is "effect " + `prefix` + a number in [first, first + count) + ".mp3".
@@ -119,6 +132,16 @@ bool isLine(const std::string& effect, const std::string& prefix, int count, int
 constexpr const char* kSpeaking = "sounds/orlo/MakeUp-Scene/speaking/";
 constexpr const char* kMakeUpLines = "sounds/orlo/MakeUp-Scene/";
 constexpr const char* kDressUpLines = "sounds/dressUp/speaking/";
+
+constexpr const char* kFacePaths[5] = {
+    "girl/MainBone/BodyBone/faceBone/lipBone/lip1Dummy", "girl/MainBone/BodyBone/faceBone/chickShade",
+    "girl/MainBone/BodyBone/faceBone/eyeShade",          "girl/MainBone/BodyBone/faceBone/lenBone/len",
+    "girl/MainBone/BodyBone/faceBone/EarringBone/earing",
+};
+constexpr const char* kClosedLidsPath = "girl/MainBone/BodyBone/faceBone/eyeclose2";
+
+using Tool = GamePlaySceneMakeUp::Tool;
+using Tools = std::array<Tool, 3>;
 
 // ----- the stage -----
 
@@ -155,6 +178,14 @@ protected:
     }
 
     engine::Node* find(const std::string& path) const { return engine::layout::lookup(scene->layoutRoot(), path); }
+    engine::Sprite* sprite(const std::string& path) const { return dynamic_cast<engine::Sprite*>(find(path)); }
+    /// The root's tools (the blush brush is the root's "chickShade", not the girl's).
+    engine::Sprite* tool(int k) const { return sprite(kToolNames[k]); }
+    /// The face sprite that receives `category`'s make-up, and the shut lids with the shadow.
+    engine::Sprite* faceSprite(int category) const { return sprite(kFacePaths[category]); }
+    engine::Sprite* closedLids() const { return sprite(kClosedLidsPath); }
+    Tools tools() const { return scene->view().tools; }
+    int rubCount() const { return scene->view().rubCount; }
     static engine::Vec2 slot(int s) { return kGridAt + kSlots[s]; }
     void tapCategory(int category) { tap(kButtonsAt[category]); }
     /// Opens `category`, turns to the page of `item` and picks it.
@@ -169,9 +200,9 @@ protected:
         advance(0.55);
     }
     /// Takes the ready tool, rubs it `moves` times over the face and, unless `keepHolding`, lets go.
-    void rub(int tool, int moves, bool keepHolding = false) {
+    void rub(int k, int moves, bool keepHolding = false) {
         auto& director = engine::Director::instance();
-        director.touchBegan(scene->tool(tool)->getPosition());
+        director.touchBegan(tool(k)->getPosition());
         for (int i = 0; i < moves; ++i) director.touchMoved(kOnTheFace + engine::Vec2(float(i % 7), 0));
         if (!keepHolding) director.touchEnded(kOnTheFace);
     }
@@ -183,7 +214,12 @@ protected:
     void stopShines() const {
         for (int k = 0; k < 5; ++k) shine(k)->stop();
     }
-    int face(int category) const { return scene->faceTarget(category)->getOpacity(); }
+    int face(int category) const { return faceSprite(category)->getOpacity(); }
+    /// Taps the middle of one of the photo frame's buttons.
+    void tapOnFrame(engine::Node* button) {
+        const engine::Rect box = button->getBoundingBox();
+        tap(button->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    }
 
     GamePlaySceneMakeUp* scene = nullptr;
 };
@@ -212,15 +248,7 @@ TEST_F(MakeUpOpening, BuildingMakesEveryThumbnailFindsTheFaceAndStandsTheGirlSti
                 EXPECT_EQ(t->getPosition(), kSlots[sl]);
                 EXPECT_EQ(t->getParent(), find("grid"));
             }
-    const char* faces[] = {"lip1Dummy", "chickShade", "eyeShade", "len", "earing"};
-    for (int c = 0; c < 5; ++c) {
-        ASSERT_NE(s.faceTarget(c)->getParent(), nullptr) << faces[c];
-        EXPECT_EQ(s.faceTarget(c)->getName(), faces[c]);
-    }
-    EXPECT_EQ(s.closedEyelid()->getName(), "eyeclose2");
-    EXPECT_NE(s.tool(1), s.faceTarget(1)) << "the blush brush is the root's chickShade, not the face's";
-    EXPECT_EQ(s.toolReady, (std::array<bool, 3>{}));
-    EXPECT_EQ(s.toolHeld, (std::array<bool, 3>{}));
+    EXPECT_EQ(tools(), (Tools{Tool::Waiting, Tool::Waiting, Tool::Waiting}));
     EXPECT_EQ(engine::Settings::instance().readInt("handOnScene", 0), 2);
     EXPECT_TRUE(port.names().empty()) << "no interstitial request";
     for (const StoryLine& line : story())
@@ -285,8 +313,7 @@ TEST_F(MakeUpTouches, OverlappingControlsAnswerInTheirOrder) {
         pickColour(0, 0);  // the lipstick is ready next to the face
         tapCategory(0);
         advance(0.3);
-        s.tool(0)->setPosition(kTools[0].ready);
-        s.toolReady = {true, false, false};
+        tool(0)->setPosition(kTools[0].ready);
         find(c.moved)->setPosition(c.to);
         const engine::Vec2 at = std::string(c.moved).rfind("grid/", 0) == 0 ? kGridAt + c.to : c.to;
         const int pageBefore = s.currentPage;
@@ -296,7 +323,7 @@ TEST_F(MakeUpTouches, OverlappingControlsAnswerInTheirOrder) {
                                 : s.currentPage == (pageBefore + 3) % 4     ? "page back"
                                                                             : "nothing";
         EXPECT_EQ(got, c.expect) << c.moved;
-        EXPECT_FALSE(s.toolHeld[0]) << c.moved << ": the touch ended before the tools were tried";
+        EXPECT_NE(tools()[0], Tool::Held) << c.moved << ": the touch ended before the tools were tried";
         engine::Director::instance().touchEnded(at);
     }
 }
@@ -349,24 +376,25 @@ TEST_F(MakeUpKit, OpeningACategoryParksTheToolsAndStandsTheLayoutAtFrame160) {
     GamePlaySceneMakeUp& s = enter();
     advance(1.1);
     pickColour(2, 0);
-    s.closedEyelid()->setOpacity(90);
+    rub(2, 90);  // her shut lids take the shadow in part
+    ASSERT_EQ(closedLids()->getOpacity(), 90);
     forgetStory();
     tapCategory(4);
     EXPECT_EQ(effects(), std::vector<std::string>{"effect sounds/selection.mp3"});
     EXPECT_FALSE(s.layoutTimeline()->isPlaying());
     EXPECT_EQ(s.layoutTimeline()->currentFrame(), 160);
     EXPECT_EQ(s.girlTimeline()->currentAnimation(), "Breath");
-    EXPECT_EQ(s.closedEyelid()->getOpacity(), 0);
+    EXPECT_EQ(closedLids()->getOpacity(), 0);
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(find("handP" + std::to_string(k))->isVisible());
-    EXPECT_EQ(s.toolReady, (std::array<bool, 3>{false, false, true})) << "earrings leave the tools as they were";
+    EXPECT_EQ(tools(), (Tools{Tool::Waiting, Tool::Waiting, Tool::Ready})) << "earrings leave the tools as they were";
     advance(0.25);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.tool(k)->getPosition(), kTools[k].parked) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(tool(k)->getPosition(), kTools[k].parked) << k;
     for (int p = 0; p < 4; ++p)
         for (int sl = 0; sl < 3; ++sl) EXPECT_EQ(s.thumbnail(4, p, sl)->isVisible(), p == s.currentPage);
     EXPECT_FALSE(s.thumbnail(2, s.currentPage, 0)->isVisible());
 
     tapCategory(1);
-    EXPECT_EQ(s.toolReady, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(tools(), (Tools{Tool::Waiting, Tool::Ready, Tool::Waiting}));
 }
 
 TEST_F(MakeUpKit, AColourComesOnSeeThroughWithItsToolAndClosesTheGateForHalfASecond) {
@@ -385,17 +413,17 @@ TEST_F(MakeUpKit, AColourComesOnSeeThroughWithItsToolAndClosesTheGateForHalfASec
         ASSERT_EQ(spoken.size(), 2u);
         EXPECT_TRUE(isLine(spoken[0], kSpeaking, 3)) << spoken[0];
         EXPECT_TRUE(isLine(spoken[1], kMakeUpLines, 5)) << spoken[1];
-        engine::Sprite* target = s.faceTarget(c.category);
+        engine::Sprite* target = faceSprite(c.category);
         EXPECT_EQ(target->imageName(), "makeUp/item_" + std::to_string(c.category) + "/4.png") << "no flight";
         EXPECT_TRUE(target->isVisible());
         EXPECT_EQ(target->getOpacity(), 0) << c.faceName;
         EXPECT_FALSE(s.itemGrid()->isVisible());
         EXPECT_FALSE(gateOpen());
         if (c.category == 0) {
-            EXPECT_EQ(s.tool(0)->imageName(), "makeUp/item_0/lipstick/4.png");
+            EXPECT_EQ(tool(0)->imageName(), "makeUp/item_0/lipstick/4.png");
         }
         if (c.category == 2) {
-            EXPECT_EQ(s.closedEyelid()->imageName(), "makeUp/item_2/eyeClose/4.png");
+            EXPECT_EQ(closedLids()->imageName(), "makeUp/item_2/eyeClose/4.png");
             EXPECT_EQ(s.layoutTimeline()->currentAnimation(), "zoomIn");
             EXPECT_EQ(s.girlTimeline()->currentAnimation(), "eyeClose");
         }
@@ -406,7 +434,7 @@ TEST_F(MakeUpKit, AColourComesOnSeeThroughWithItsToolAndClosesTheGateForHalfASec
         EXPECT_FALSE(gateOpen());
         frames(1);  // 0.5 s
         EXPECT_TRUE(gateOpen()) << c.faceName;
-        EXPECT_EQ(s.tool(c.category)->getPosition(), kTools[c.category].ready);
+        EXPECT_EQ(tool(c.category)->getPosition(), kTools[c.category].ready);
     }
 }
 
@@ -421,9 +449,9 @@ TEST_F(MakeUpKit, LensesAndEarringsFlyOnAndLeaveTheToolsAsTheyWere) {
         pickColour(1, 0);  // the blush brush is ready
         stopShines();
         tapCategory(c.category);
-        EXPECT_EQ(s.toolReady, (std::array<bool, 3>{false, true, false}));
+        EXPECT_EQ(tools(), (Tools{Tool::Waiting, Tool::Ready, Tool::Waiting}));
         tap(slot(2));
-        engine::Sprite* target = s.faceTarget(c.category);
+        engine::Sprite* target = faceSprite(c.category);
         target->setOpacity(0);
         const std::string before = target->imageName();
         EXPECT_TRUE(s.itemTrail()->isActive());
@@ -448,8 +476,8 @@ TEST_F(MakeUpKit, LensesAndEarringsFlyOnAndLeaveTheToolsAsTheyWere) {
         EXPECT_EQ(s.girlTimeline()->currentAnimation(), c.gesture);
         advance(0.1);
         EXPECT_EQ(s.girlTimeline()->currentAnimation(), "Breath");
-        EXPECT_EQ(s.toolReady, (std::array<bool, 3>{false, true, false}));
-        EXPECT_EQ(s.tool(1)->getPosition(), kTools[1].parked) << "parked, out of reach until a colour is picked";
+        EXPECT_EQ(tools(), (Tools{Tool::Waiting, Tool::Ready, Tool::Waiting}));
+        EXPECT_EQ(tool(1)->getPosition(), kTools[1].parked) << "parked, out of reach until a colour is picked";
     }
 }
 
@@ -458,89 +486,87 @@ TEST_F(MakeUpKit, LensesAndEarringsFlyOnAndLeaveTheToolsAsTheyWere) {
 using MakeUpTools = MakeUp;
 
 TEST_F(MakeUpTools, The251stMoveOverTheFaceFinishesARubFromNothing) {
-    GamePlaySceneMakeUp& s = enter();
+    enter();
     advance(1.1);
     pickColour(0, 5);
-    ASSERT_EQ(s.rubCount(), 0);
+    ASSERT_EQ(rubCount(), 0);
     rub(0, 250, true);
-    EXPECT_EQ(s.rubCount(), 250);
+    EXPECT_EQ(rubCount(), 250);
     EXPECT_EQ(face(0), 250);
-    EXPECT_TRUE(s.toolHeld[0]);
-    EXPECT_EQ(s.tool(0)->getPosition(), kOnTheFace + engine::Vec2(249 % 7, 0)) << "the tool follows the finger";
+    EXPECT_EQ(tools()[0], Tool::Held);
+    EXPECT_EQ(tool(0)->getPosition(), kOnTheFace + engine::Vec2(249 % 7, 0)) << "the tool follows the finger";
     engine::Director::instance().touchMoved(kOnTheFace);
-    EXPECT_EQ(s.rubCount(), 0);
+    EXPECT_EQ(rubCount(), 0);
     EXPECT_EQ(face(0), 255);
-    EXPECT_FALSE(s.toolHeld[0]);
-    EXPECT_FALSE(s.toolReady[0]);
+    EXPECT_EQ(tools()[0], Tool::Waiting);
     engine::Director::instance().touchEnded(kOnTheFace);
     advance(0.25);
-    EXPECT_EQ(s.tool(0)->getPosition(), kTools[0].done);
+    EXPECT_EQ(tool(0)->getPosition(), kTools[0].done);
 }
 
 TEST_F(MakeUpTools, MovesBesideTheFaceMoveTheToolButCountNothing) {
-    GamePlaySceneMakeUp& s = enter();
+    enter();
     advance(1.1);
     pickColour(1, 0);
     auto& director = engine::Director::instance();
     director.touchBegan(kTools[1].ready);
     EXPECT_TRUE(find("handP1")->isVisible()) << "the hand shows where to rub";
     for (int i = 0; i < 20; ++i) director.touchMoved(kBesideTheFace);
-    EXPECT_EQ(s.rubCount(), 0);
-    EXPECT_EQ(s.tool(1)->getPosition(), kBesideTheFace);
+    EXPECT_EQ(rubCount(), 0);
+    EXPECT_EQ(tool(1)->getPosition(), kBesideTheFace);
     EXPECT_TRUE(find("handP1")->isVisible());
     director.touchMoved(kOnTheFace);
-    EXPECT_EQ(s.rubCount(), 1);
+    EXPECT_EQ(rubCount(), 1);
     EXPECT_FALSE(find("handP1")->isVisible());
     director.touchEnded(kOnTheFace);
 }
 
 TEST_F(MakeUpTools, TheCounterIsSharedSoTheNextToolFinishesSooner) {
-    GamePlaySceneMakeUp& s = enter();
+    enter();
     advance(1.1);
     pickColour(0, 0);
     rub(0, 100);
     EXPECT_EQ(face(0), 100);
     pickColour(1, 3);
     rub(1, 150, true);
-    EXPECT_EQ(s.rubCount(), 250);
+    EXPECT_EQ(rubCount(), 250);
     EXPECT_EQ(face(1), 150) << "the blush came in only as far as this tool rubbed";
     engine::Director::instance().touchMoved(kOnTheFace);
     EXPECT_EQ(face(1), 255) << "done on its 151st step";
-    EXPECT_EQ(s.rubCount(), 0);
+    EXPECT_EQ(rubCount(), 0);
     EXPECT_EQ(face(0), 100) << "the lipstick stays half done";
     engine::Director::instance().touchEnded(kOnTheFace);
 }
 
 TEST_F(MakeUpTools, ASecondLipstickMidRubStartsTheLipsAgainButKeepsTheCounter) {
-    GamePlaySceneMakeUp& s = enter();
+    enter();
     advance(1.1);
     pickColour(0, 1);
     rub(0, 200);
     pickColour(0, 7);
     EXPECT_EQ(face(0), 0);
-    EXPECT_EQ(s.faceTarget(0)->imageName(), "makeUp/item_0/7.png");
-    EXPECT_EQ(s.rubCount(), 200);
+    EXPECT_EQ(faceSprite(0)->imageName(), "makeUp/item_0/7.png");
+    EXPECT_EQ(rubCount(), 200);
     rub(0, 51);
     EXPECT_EQ(face(0), 255) << "50 steps, then done: the new colour jumps to full";
-    EXPECT_EQ(s.rubCount(), 0);
+    EXPECT_EQ(rubCount(), 0);
 }
 
 TEST_F(MakeUpTools, LettingGoPutsTheToolBackAndKeepsWhatWasRubbedIn) {
-    GamePlaySceneMakeUp& s = enter();
+    enter();
     advance(1.1);
     pickColour(2, 2);
     rub(2, 40, true);
     forgetStory();
     engine::Director::instance().touchEnded(kOnTheFace);
     EXPECT_EQ(storyOf({"stopEffects"}).size(), 1u);
-    EXPECT_FALSE(s.toolHeld[2]);
-    EXPECT_TRUE(s.toolReady[2]);
+    EXPECT_EQ(tools()[2], Tool::Ready);
     EXPECT_FALSE(find("handP2")->isVisible());
-    EXPECT_EQ(s.rubCount(), 40);
+    EXPECT_EQ(rubCount(), 40);
     EXPECT_EQ(face(2), 40);
-    EXPECT_EQ(s.closedEyelid()->getOpacity(), 40);
+    EXPECT_EQ(closedLids()->getOpacity(), 40);
     advance(0.25);
-    EXPECT_EQ(s.tool(2)->getPosition(), kTools[2].ready);
+    EXPECT_EQ(tool(2)->getPosition(), kTools[2].ready);
     rub(2, 211);
     EXPECT_EQ(face(2), 255) << "the second grab goes on from 40";
 }
@@ -571,7 +597,7 @@ TEST_F(MakeUpTools, AFinishedRubPraisesSparklesAndTheGirlShowsItOff) {
         }
         for (int k = 0; k < 5; ++k) EXPECT_EQ(shine(k)->isActive(), k == c.tool) << "shine " << k;
         if (c.tool == 2) {
-            EXPECT_EQ(s.closedEyelid()->getOpacity(), 0);
+            EXPECT_EQ(closedLids()->getOpacity(), 0);
             EXPECT_EQ(s.layoutTimeline()->currentAnimation(), "zoonOut");
         }
         EXPECT_EQ(s.girlTimeline()->currentAnimation(), c.gesture);
@@ -600,17 +626,17 @@ TEST_F(MakeUpTools, AnEarlierGesturesWayBackToBreathingLeavesALaterOneAlone) {
 }
 
 TEST_F(MakeUpTools, AGrabbedToolStaysUnderTheFingerWhileItWasStillComingBack) {
-    GamePlaySceneMakeUp& s = enter();
+    enter();
     advance(1.1);
     pickColour(0, 0);
     rub(0, 10);  // let go: the tool heads back
     frames(3);
     auto& director = engine::Director::instance();
-    director.touchBegan(s.tool(0)->getPosition());
-    ASSERT_TRUE(s.toolHeld[0]);
+    director.touchBegan(tool(0)->getPosition());
+    ASSERT_EQ(tools()[0], Tool::Held);
     director.touchMoved(kBesideTheFace);
     frames(6);
-    EXPECT_EQ(s.tool(0)->getPosition(), kBesideTheFace);
+    EXPECT_EQ(tool(0)->getPosition(), kBesideTheFace);
     director.touchEnded(kBesideTheFace);
 }
 
@@ -647,14 +673,48 @@ TEST_F(MakeUpPhoto, TheCameraHidesTheBarAndStillsTheLayoutAndTheBarComesBackEith
     }
 }
 
+// Whenever the photo comes, even while the bar pops in, the bar is back after it with its buttons
+// as the entry leaves them, and a finger anywhere on a button opens its category.
+TEST_F(MakeUpPhoto, APhotoWhileTheBarPopsInLeavesTheBarInAfterwards) {
+    struct Case {
+        double at;  // after the entry
+        const char* when;
+    };
+    const Case cases[] = {
+        {0.3, "before the bar comes"},
+        {0.55, "as its buttons start to grow"},
+        {0.8, "with its buttons half grown"},
+        {1.6, "after it came in"},
+    };
+    for (const Case& c : cases)
+        for (bool succeeded : {true, false}) {
+            const std::string when = std::string(c.when) + (succeeded ? "" : ", the capture failed");
+            GamePlaySceneMakeUp& s = enter();
+            advance(c.at);
+            tap(kCameraAt);
+            finishCapture(succeeded);
+            advance(3.6);  // the gate is open again
+            if (succeeded) tapOnFrame(s.snapshot().closeButton());
+            EXPECT_FALSE(s.layoutTimeline()->isPlaying()) << when << ": still until a category moves it";
+            for (const char* name : {"buttonGrid", "btn0", "btn1", "btn2", "btn3", "btn4"}) {
+                EXPECT_TRUE(find(name)->isVisible()) << name << ", " << when;
+                EXPECT_FLOAT_EQ(find(name)->getScaleX(), 1.0f) << name << ", " << when;
+                EXPECT_FLOAT_EQ(find(name)->getScaleY(), 1.0f) << name << ", " << when;
+            }
+            tap(kButtonsAt[1] + engine::Vec2(30, -30));  // towards the blush button's edge
+            EXPECT_TRUE(s.itemGrid()->isVisible()) << when;
+            EXPECT_EQ(s.currentCategory, 1) << when;
+            EXPECT_EQ(s.layoutTimeline()->currentFrame(), 160) << when;
+        }
+}
+
 TEST_F(MakeUpPhoto, SaveAsksTheHostToKeepThePhoto) {
     GamePlaySceneMakeUp& s = enter();
     tap(kCameraAt);
     finishCapture(true);
     advance(3.5);
     engine::Node* save = s.snapshot().saveButton();
-    const engine::Rect box = save->getBoundingBox();
-    tap(save->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    tapOnFrame(save);
     const auto names = port.names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "savePhoto"), 1);
     EXPECT_TRUE(s.homeButton()->isVisible());

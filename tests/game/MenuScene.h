@@ -4,7 +4,7 @@
 // centre of their world box, so the tests follow the layouts wherever the assets put things.
 #include "Harness.h"
 
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>

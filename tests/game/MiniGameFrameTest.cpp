@@ -430,6 +430,43 @@ TEST_F(FramePhoto, CloseSendsNothingAndItsButtonKeepsTheScaleItEndsWith) {
     EXPECT_EQ(port.messages().size(), sent);
 }
 
+// Closing from the code (the scene moves on with a picture still up) closes only a frame that is
+// up: one that never came, or has gone already, must not slide out across the scene again.
+TEST_F(FramePhoto, CloseIfOpenTakesAwayOnlyAPictureThatIsUp) {
+    enum Before { NoPhoto, PictureUp, Saved, FailedCapture };
+    for (const Before before : {NoPhoto, PictureUp, Saved, FailedCapture}) {
+        SCOPED_TRACE(before);
+        PlainFixture& scene = enterPlain();
+        if (before != NoPhoto) {
+            scene.takePhoto();
+            finishCapture(before != FailedCapture);
+            advance(4);
+        }
+        if (before == Saved) scene.saveTapped();
+        advance(1);
+        const std::string animation = scene.snapshot().timeline()->currentAnimation();
+        const int frame = scene.snapshot().timeline()->currentFrame();
+        const float closeScale = scene.snapshot().closeButton()->getScale();
+        const std::size_t sent = port.messages().size();
+
+        scene.snapshot_.closeIfOpen();
+        EXPECT_TRUE(scene.homeButton()->isVisible());
+        EXPECT_TRUE(scene.cameraButton()->isVisible());
+        EXPECT_EQ(port.messages().size(), sent);
+        if (before != PictureUp) {
+            EXPECT_EQ(scene.snapshot().timeline()->currentAnimation(), animation);
+            EXPECT_EQ(scene.snapshot().timeline()->currentFrame(), frame);
+            continue;
+        }
+        EXPECT_EQ(scene.snapshot().timeline()->currentAnimation(), "snapOut");
+        frames(3);
+        EXPECT_FLOAT_EQ(scene.snapshot().closeButton()->getScale(), closeScale) << "no press";
+        const int goingOut = scene.snapshot().timeline()->currentFrame();
+        scene.snapshot_.closeIfOpen();
+        EXPECT_EQ(scene.snapshot().timeline()->currentFrame(), goingOut) << "closed once, not again";
+    }
+}
+
 TEST_F(FramePhoto, SaveAndCloseAnswerInTheFramesOwnSpace) {
     PlainFixture& scene = enterPlain();
     scene.takePhoto();
@@ -444,6 +481,44 @@ TEST_F(FramePhoto, SaveAndCloseAnswerInTheFramesOwnSpace) {
     EXPECT_TRUE(scene.snapshot().saveHit(centre(save)));
     EXPECT_FALSE(scene.snapshot().closeHit(centre(save)));
     EXPECT_TRUE(scene.snapshot().closeHit(centre(close)));
+}
+
+// One photo, one save: the button that slides out with the frame, or that stands there after a
+// capture that failed, sends nothing more (the host would store the same picture again, or an
+// older one).
+TEST_F(FramePhoto, SaveAnswersOncePerPhotoAndNeverForACaptureThatFailed) {
+    PlainFixture& scene = enterPlain();
+    engine::Node* save = scene.snapshot().saveButton();
+    auto saveWhereItStands = [&] {
+        const engine::Rect box = save->getBoundingBox();
+        const engine::Vec2 at = save->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+        if (scene.snapshot().saveHit(at)) scene.saveTapped();
+    };
+    scene.takePhoto();
+    finishCapture(true);
+    advance(4);
+    for (int tap = 0; tap < 4; ++tap) {  // four taps in 0.4 s while the frame slides out
+        saveWhereItStands();
+        frames(3);
+    }
+    scene.saveTapped();
+    EXPECT_EQ(timesSent("savePhoto"), 1);
+
+    scene.takePhoto();
+    finishCapture(true);
+    advance(1);
+    scene.takePhoto();  // a second photo over the first, which fails
+    finishCapture(false);
+    advance(1);
+    saveWhereItStands();
+    scene.saveTapped();
+    EXPECT_EQ(timesSent("savePhoto"), 1) << "nothing to save after a capture that failed";
+
+    scene.takePhoto();
+    finishCapture(true);
+    advance(1);
+    saveWhereItStands();
+    EXPECT_EQ(timesSent("savePhoto"), 2) << "the next photo that worked is saved";
 }
 
 // ----- leaving -----
@@ -522,6 +597,51 @@ TEST_F(FrameLeaving, NoInputReachesTheSceneOnceItLeavesAndTheNextSceneHearsIt) {
     EXPECT_EQ(next->touchesSeen, 1) << "removing the old scene's listeners left the new one's";
     EXPECT_EQ(scene.touchesSeen, 0);
     scene.release();
+}
+
+// The fade shows the old scene a moment longer, but nothing of it runs: not an item still flying
+// on its own sprite, nor a step waiting on a node deep in its tree.
+TEST_F(FrameLeaving, NothingOfTheSceneRunsOnceItLeavesAnywhereInItsTree) {
+    PlainFixture& scene = enterPlain();
+    scene.retain();
+    scene.openCategory(0);
+    scene.updateTexture(0, "fixture/item.png", scene.thumbnail(0, 0, 1), scene.target[0], 1);
+    bool scheduled = false;
+    scene.target[1]->runAction(framework::steps(
+        {framework::wait(0.3f), framework::call([&scene] { scene.playEffect("sounds/late.mp3"); })}));
+    scene.target[1]->scheduleOnce([&scheduled](float) { scheduled = true; }, 0.3f, "late");
+    frames(3);
+    forgetStory();
+    ASSERT_TRUE(scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home));
+    advance(1.5);
+    EXPECT_TRUE(scene.landings.empty()) << "the flight never lands";
+    EXPECT_FALSE(scene.target[0]->isVisible());
+    EXPECT_FALSE(scheduled);
+    EXPECT_EQ(effects(), (std::vector<std::string>{"effect sounds/selection.mp3"}));
+    EXPECT_NE(runningLayer(), &scene);
+    scene.release();
+}
+
+// A switch once begun is the scene's last word: a second leave from the same handler (home and
+// another button under one finger, a popup's button and its owner's) does none of its steps, and
+// the scene the first one built comes in whole instead of being stopped and replaced.
+TEST_F(FrameLeaving, ASwitchOnceBegunIsNotBegunAgain) {
+    PlainFixture& scene = enterPlain();
+    forgetStory();
+    ASSERT_TRUE(scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home));
+    engine::Node* next = runningLayer();
+    ASSERT_NE(next, &scene);
+    bool nextRan = false;
+    next->runAction(framework::steps({framework::wait(0.2f), framework::call([&nextRan] { nextRan = true; })}));
+
+    EXPECT_FALSE(scene.leaveFor(PlainFixture::plainLeaving(), framework::Way::Home));
+    EXPECT_EQ(logLines(), std::vector<std::string>{
+                              "scenes: a switch is already under way; the dress-up scene does not start another"});
+    advance(0.6);
+    EXPECT_EQ(runningLayer(), next);
+    EXPECT_TRUE(nextRan) << "the scene coming in keeps its timed steps";
+    EXPECT_EQ(storyOf({"scene"}), std::vector<std::string>{"scene gametest::PlainFixture"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"effect sounds/selection.mp3"}) << "the second leave took no step";
 }
 
 // Nowhere to go: an activity not built yet does nothing of its leaving; one whose set-up fails

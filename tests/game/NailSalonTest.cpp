@@ -59,7 +59,13 @@ protected:
     void holdBrushWithColour(int index) {
         openCategory(Salon::NailColour);
         pressItem(index);
-        ASSERT_TRUE(scene->brushDragging);
+        ASSERT_EQ(scene->view().held, Salon::Held::Brush);
+    }
+    /// Each nail rubbed `steps[i]` times with colour `colour`, then the brush put away.
+    void paintNails(int colour, const std::array<int, 5>& steps) {
+        holdBrushWithColour(colour);
+        for (int i = 0; i < Salon::kNails; ++i) rubOver(scene->nail(i), steps[i]);
+        lift();
     }
 
     std::vector<std::string> effects() const { return storyOf({"effect"}); }
@@ -121,8 +127,7 @@ TEST_F(NailSalonOpening, BuildingMakesSixtyThumbnailsAndLoadsTheButtons) {
                             [](engine::Node* n) { return className(n) == "exitMenu" && n->getLocalZOrder() == 100; }),
               1)
         << "the exit-menu layer, laid over the scene as it became active";
-    EXPECT_TRUE(std::none_of(s.categoryEnabled.begin(), s.categoryEnabled.end(), [](bool b) { return b; }));
-    EXPECT_FALSE(s.cameraEnabled);
+    EXPECT_EQ(s.view().phase, Salon::Phase::Waiting);
     for (const StoryLine& line : story()) EXPECT_NE(line.ev, "missing") << line.text;
 }
 
@@ -190,8 +195,7 @@ TEST_F(NailSalonGrid, ArrowsWrapBothWaysAndTheOpenedCategoryKeepsThePage) {
     EXPECT_EQ(shownThumbnails(), 3);
     EXPECT_TRUE(s.thumbnail(Salon::Ring, 2, 0)->isVisible());
     pressItem(7);
-    EXPECT_EQ(s.selectedItem, 7);
-    EXPECT_EQ(s.ringImage()->imageName(), "NailSalon/Appleditem4/8.png");
+    EXPECT_EQ(s.ringImage()->imageName(), "NailSalon/Appleditem4/8.png") << "item 7 is picked";
     EXPECT_TRUE(s.itemGrid()->isVisible()) << "only a style closes the grid";
 }
 
@@ -201,13 +205,13 @@ using NailSalonStyle = NailSalon;
 
 TEST_F(NailSalonStyle, AStyleFliesToTheCardAndRestylesEveryNailKeepingItsPaint) {
     Salon& s = enterReady();
-    s.nail(1)->setOpacity(120);
+    paintNails(0, {0, 120, 0, 0, 0});
     openCategory(Salon::NailStyle);
     tapOn(find("grid/gridbtn1"));
     forgetStory();
     const engine::Vec2 at = centreOf(s.thumbnail(Salon::NailStyle, 1, 2));
     tap(at);
-    EXPECT_EQ(s.nailStyle, 5);
+    EXPECT_EQ(s.view().nailStyle, 5);
     EXPECT_EQ(effects(), (std::vector<std::string>{"effect sounds/nail-style.mp3"}));
     EXPECT_FALSE(s.itemGrid()->isVisible());
     EXPECT_EQ(shownThumbnails(), 0);
@@ -250,6 +254,21 @@ TEST_F(NailSalonStyle, TheNailsTakeTheStyleEvenWhenAnotherCategoryOpenedDuringTh
     EXPECT_TRUE(everyNailPictureIs(5, {3, 3, 3, 3, 3}));
 }
 
+// Leaving while a style is still on its way: it never lands, so its sounds and voice line do not
+// play over the dinner date.
+TEST_F(NailSalonStyle, AStyleStillFlyingWhenTheSalonIsLeftNeverLands) {
+    Salon& s = enterReady();
+    openCategory(Salon::NailStyle);
+    tapOn(s.thumbnail(Salon::NailStyle, 0, 1));
+    frames(9);  // 0.3 s of its 0.7 s
+    forgetStory();
+    tapOn(s.nextButton());
+    advance(1.5);
+    EXPECT_EQ(runningSceneName(), "GamePlaySceneEating");
+    EXPECT_EQ(heard("sounds/DressUpselection.mp3"), 0);
+    for (const std::string& effect : effects()) EXPECT_EQ(effect.find("NailApply"), std::string::npos) << effect;
+}
+
 // ----- painting -----
 
 using NailSalonPainting = NailSalon;
@@ -264,17 +283,24 @@ TEST_F(NailSalonPainting, EachOverlappingMoveAddsOneAndTheNailIsDoneAfterTheTwoH
     engine::Sprite* nail = s.nail(2);
     rubOver(nail, 240);
     EXPECT_EQ(nail->getOpacity(), 240);
-    EXPECT_FALSE(s.nailPainted[2]);
+    EXPECT_EQ(s.view().paintSteps[2], 240);
     EXPECT_FALSE(find("Nailpolishcircle2")->isVisible());
     EXPECT_EQ(heard("sounds/rub-paint.mp3"), 6) << "on every 40th step";
-    EXPECT_EQ(s.rubCount, 240);
     rubOver(nail, 1);
     EXPECT_EQ(nail->getOpacity(), 255);
-    EXPECT_TRUE(s.nailPainted[2]);
-    EXPECT_FALSE(s.circlePending[2]);
-    EXPECT_EQ(s.rubCount, 0);
     EXPECT_EQ(story().back().ev, "stopEffects") << "the finished nail silences the rubbing";
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(s.nail(i)->getOpacity(), 0) << i;
+
+    // The rubbing sound counts again from the finished nail: the 40th step after it, not the 1st.
+    rubOver(s.nail(0), 39);
+    EXPECT_EQ(heard("sounds/rub-paint.mp3"), 6);
+    rubOver(s.nail(0), 1);
+    EXPECT_EQ(heard("sounds/rub-paint.mp3"), 7);
+    // Taken up again, the brush no longer shows the finished nail where to rub.
+    lift();
+    holdBrushWithColour(4);
+    EXPECT_FALSE(find("Nailpolishcircle2")->isVisible());
+    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(find("Nailpolishcircle" + std::to_string(i))->isVisible()) << i;
 }
 
 TEST_F(NailSalonPainting, ABrushOverTwoNailsPaintsBothAndCountsTwoSteps) {
@@ -282,40 +308,41 @@ TEST_F(NailSalonPainting, ABrushOverTwoNailsPaintsBothAndCountsTwoSteps) {
     // The ring finger's nail laid beside the middle one, under the same brush.
     s.nail(3)->setPosition(s.nail(2)->getPosition() + engine::Vec2(s.brush()->getBoundingBox().size.width * 0.4f, 0));
     holdBrushWithColour(0);
+    forgetStory();
     rubOver(s.nail(2), 10);
     EXPECT_EQ(s.nail(2)->getOpacity(), 10);
     EXPECT_EQ(s.nail(3)->getOpacity(), 10);
-    EXPECT_EQ(s.rubCount, 20);
+    rubOver(s.nail(2), 9);
+    EXPECT_EQ(heard("sounds/rub-paint.mp3"), 0);
+    rubOver(s.nail(2), 1);
+    EXPECT_EQ(heard("sounds/rub-paint.mp3"), 1) << "20 moves over two nails are the 40 steps of one rubbing sound";
 }
 
 TEST_F(NailSalonPainting, AColourPickResetsTheNailsBelowTwoHundredAndKeepsTheOthers) {
     Salon& s = enterReady();
-    holdBrushWithColour(2);
-    lift();
+    paintNails(2, {150, 199, 200, 210, 0});
     EXPECT_FALSE(s.brush()->isVisible()) << "lifting the finger puts the brush away";
-    const std::uint8_t before[5] = {150, 199, 200, 210, 0};
-    for (int i = 0; i < 5; ++i) s.nail(i)->setOpacity(before[i]);
     holdBrushWithColour(8);
     const std::uint8_t after[5] = {0, 0, 200, 210, 0};
     const int colour[5] = {8, 8, 2, 2, 8};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(s.nail(i)->getOpacity(), after[i]) << i;
-        EXPECT_EQ(s.fingerColour[i], colour[i]) << i;
+        EXPECT_EQ(s.view().fingerColour[i], colour[i]) << i;
         EXPECT_EQ(s.nail(i)->imageName(), Salon::nailPicture(0, i, colour[i])) << i;
     }
 }
 
 TEST_F(NailSalonPainting, TheFifthNailEndsPaintingForTheRestOfTheVisit) {
     Salon& s = enterReady();
-    for (int i = 0; i < 5; ++i) s.nail(i)->setOpacity(240);
+    paintNails(1, {240, 240, 240, 240, 240});
     holdBrushWithColour(1);
     for (int i = 0; i < 4; ++i) rubOver(s.nail(i), 1);
     EXPECT_TRUE(s.brush()->isVisible());
     forgetStory();
     rubOver(s.nail(4), 1);
     EXPECT_FALSE(s.brush()->isVisible());
-    EXPECT_FALSE(s.brushShown || s.brushDragging);
-    EXPECT_FALSE(s.categoryEnabled[Salon::NailColour]);
+    EXPECT_EQ(s.view().held, Salon::Held::Nothing);
+    EXPECT_EQ(s.view().phase, Salon::Phase::Painted);
     EXPECT_FALSE(s.itemGrid()->isVisible());
     EXPECT_EQ(shownThumbnails(), 0);
     EXPECT_EQ(storyOf({"stopEffects"}).size(), 2u) << "the fifth nail's step and the end";
@@ -405,11 +432,10 @@ TEST_F(NailSalonDrops, WhateverIsLetGoAwayFromItsPlaceIsGone) {
         EXPECT_FALSE(find(c.image)->isVisible());
         for (const char* hint : c.hints) EXPECT_FALSE(find(hint)->isVisible()) << hint;
         for (const char* place : c.places) EXPECT_FALSE(find(place)->isVisible()) << place;
-        EXPECT_FALSE(s.brushShown || s.brushDragging || s.stickerPicked || s.stickerDragging || s.ringPicked ||
-                     s.ringDragging || s.braceletPicked || s.braceletDragging);
+        EXPECT_EQ(s.view().held, Salon::Held::Nothing);
         // A fresh touch where it was lifted takes nothing up.
         engine::Director::instance().touchBegan({480, 600});
-        EXPECT_FALSE(s.brushDragging || s.stickerDragging || s.ringDragging || s.braceletDragging);
+        EXPECT_EQ(s.view().held, Salon::Held::Nothing);
         lift({480, 600});
     }
 }

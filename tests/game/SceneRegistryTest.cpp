@@ -3,8 +3,8 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
-#include "app/automation/NodePath.h"
 #include "frontend/GamePlaySceneSelection.h"
+#include "program/automation/NodePath.h"
 
 #include "framework/LeaveScene.h"
 #include "framework/SceneFiles.h"

@@ -5,8 +5,8 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
-#include "app/automation/NodePath.h"
 #include "frontend/GamePlaySceneSelection.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>

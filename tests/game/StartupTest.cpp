@@ -1,13 +1,15 @@
 // Launch and lifecycle of the application object.
 #include "Harness.h"
 
-#include "app/AppDelegate.h"
+#include "program/AppDelegate.h"
 
 #include <engine/Director.h>
 #include <engine/Files.h>
 #include <engine/Platform.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace gametest {
@@ -75,6 +77,17 @@ TEST_F(Startup, AsksForTheContextTheGameWasMadeFor) {
     const engine::ContextAttributes a = createApplication()->contextAttributes();
     EXPECT_EQ((std::vector<int>{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.samples}),
               (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
+}
+
+// A kill in the middle of a capture leaves its hidden temporary; the start of the next run is the
+// only moment nothing is writing it, and nothing else would ever take it away.
+TEST_F(Startup, ClearsWhatACaptureCutShortByAKillLeft) {
+    const std::string folder = engine::Files::instance().writablePath();
+    std::ofstream(folder + ".GalleryImageName.png.part") << "half a capture";
+    std::ofstream(folder + "GalleryImageName.png") << "the last whole capture";
+    ASSERT_TRUE(launch());
+    EXPECT_FALSE(std::filesystem::exists(folder + ".GalleryImageName.png.part"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "GalleryImageName.png")) << "the capture itself stays";
 }
 
 TEST_F(Startup, WithoutADisplayReportsFailureAndStartsNothing) {

@@ -3,8 +3,8 @@
 #include "Harness.h"
 #include "TestLayers.h"
 
+#include "framework/exitMenu.h"
 #include "frontend/GamePlaySceneSelection.h"
-#include "frontend/exitMenu.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>

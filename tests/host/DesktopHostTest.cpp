@@ -291,16 +291,36 @@ TEST_F(DesktopHostTest, SavePhotoCopiesTheCaptureOnTheHostsThread) {
     EXPECT_EQ(hosttest::readFile(saved[0].string()), picture);
 }
 
+// A save killed halfway leaves its hidden copy in the pictures folder; the host clears it when
+// it starts, before any save, and leaves the photos alone.
+TEST_F(DesktopHostTest, AHalfWrittenCopyOfAKilledSaveIsClearedAtStart) {
+    const std::filesystem::path folder = pictures.path() / "Pictures";
+    std::filesystem::create_directories(folder);
+    hosttest::writeFile((folder / ".Moonvale-photo.png.part").string(), "1.3 MB of a photo, cut");
+    hosttest::writeFile((folder / "Moonvale-20231114-221320.png").string(), hosttest::capturePngBytes());
+    makeHost();
+    runFor(kFrame);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"Moonvale-20231114-221320.png"});
+}
+
 TEST_F(DesktopHostTest, UnreadableOrUnknownMessagesAreLoggedAndOtherwiseIgnored) {
     auto& host = makeHost();
     hosttest::LogCapture log;
     for (const char* text : {"not json", "[1,2]", R"({"calling_method_name":7})",
-                             R"({"calling_method_name":"dance"})"})
+                             R"({"calling_method_name":"dance"})", "not\r\nhost: photo saved to /x",
+                             R"({"calling_method_name":"dance\nhost: photo saved to /x\u001b[2J"})"})
         host.send(text);
     runFor(2.0);
     const auto lines = log.lines();
-    EXPECT_EQ(lines.size(), 4u);
-    for (const auto& line : lines) EXPECT_EQ(line.rfind("host: ", 0), 0u) << line;
+    EXPECT_EQ(lines.size(), 6u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.rfind("host: ", 0), 0u) << line;
+        // What the message said is shown escaped: it can neither start a line nor drive a terminal.
+        EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines[5], R"(host: ignoring the unknown message "dance\nhost: photo saved to /x\x1b[2J")");
     EXPECT_TRUE(replies().empty());
     EXPECT_EQ(host.overlay().card(), Card::None);
     EXPECT_FALSE(host.overlay().bannerShown());

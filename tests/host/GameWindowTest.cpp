@@ -2,7 +2,7 @@
 // icon. Runs on SDL's offscreen driver, which makes real (hidden) windows.
 #include "HostTestSupport.h"
 
-#include "app/automation/WindowRun.h"
+#include "program/automation/WindowRun.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,10 @@ TEST_F(GameWindow, AMissingIconIsOneLogLineAndTheWindowStillOpens) {
     const std::string missing = scratch / "misc/icon.png";
     const std::string notAPicture = scratch / "icon.png";
     hosttest::writeFile(notAPicture, "not a picture");
-    for (const std::string& icon : {missing, notAPicture}) {
+    // Cut inside the small chunk after its header, where the decoder would loop for ever.
+    const std::string cut = scratch / "cut-icon.png";
+    hosttest::writeFile(cut, hosttest::readFile(kIcon).substr(0, 45));
+    for (const std::string& icon : {missing, notAPicture, cut}) {
         SCOPED_TRACE(icon);
         std::string whyNot;
         auto window = automation::openGameWindow({480, 320}, icon, whyNot);

@@ -115,6 +115,52 @@ TEST_F(HeadlessRun, TraceIsJsonLinesOnVirtualTime) {
     EXPECT_NEAR(json_number_value(json_object_get(quit, "t")), 1.3, 1e-6);
 }
 
+// What a phone does to a running game besides touches: the screen turned to another size, which
+// the game and the host both go by from then on, and the app sent away and back, the game's clock
+// standing still in between.
+TEST_F(HeadlessRun, TheScreenChangesSizeAndTheAppGoesAwayAndComesBack) {
+    const RunResult r = run("resize 1920 1080\n"
+                            "wait 1.2\n"
+                            "shot wide\n"
+                            "background\n"
+                            "wait 2\n"
+                            "foreground\n"
+                            "wait 0.1\n",
+                            "--host auto --shots '" + (scratch / "shots") + "'");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    // The banner's height is a share of the screen the host sees when it answers.
+    bool bannerForTheNewSize = false;
+    for (const std::string& line : r.trace)
+        bannerForTheNewSize |= line.find(R"(returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"86\")") !=
+                               std::string::npos;
+    EXPECT_TRUE(bannerForTheNewSize) << "86 = 8 % of 1080";
+
+    const std::string png = hosttest::readFile(scratch / "shots/wide.png");
+    ASSERT_GE(png.size(), 24u);
+    auto bigEndian = [&png](std::size_t at) {
+        return (unsigned(std::uint8_t(png[at])) << 24) | (unsigned(std::uint8_t(png[at + 1])) << 16) |
+               (unsigned(std::uint8_t(png[at + 2])) << 8) | unsigned(std::uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(bigEndian(16), 1920u);
+    EXPECT_EQ(bigEndian(20), 1080u);
+
+    Json quit(json_loads(r.trace.back().c_str(), 0, nullptr));
+    ASSERT_TRUE(quit);
+    EXPECT_NEAR(json_number_value(json_object_get(quit.get(), "t")), 1.3, 1e-6) << "the 2 s away are no game time";
+}
+
+// A recording's frames all have the size its encoder was told: after a resize the last frame of
+// that size stands in for the rest.
+TEST_F(HeadlessRun, FramesKeepTheirSizeThroughAResize) {
+    const std::string frames = scratch / "frames.rgb";
+    const RunResult r = run("wait 0.1\nresize 480 320\nwait 0.1\n", "--frames '" + frames + "'");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(hosttest::readFile(frames).size(), 6u * 960 * 640 * 3);
+    EXPECT_NE(r.errors.find("the screen is now 480x320; " + frames + " goes on with its last 960x640 frame"),
+              std::string::npos)
+        << r.errors;
+}
+
 TEST_F(HeadlessRun, SecondsAloneSetTheLengthOfTheRun) {
     const RunResult r = run("", "--seconds 0.5");
     ASSERT_EQ(r.status, 0) << r.errors;
@@ -155,8 +201,17 @@ TEST_F(HeadlessRun, ACommandLineThatCannotBeRunSaysWhyWithItsStatus) {
         {"--seconds inf", 2, "\"inf\""},
         {"--script '" + scratch.path().string() + "'", 2, "--script names the folder"},
         {"--script '" + (scratch / "absent.txt") + "'", 2, "--script cannot read"},
+        // The folder the run is given is the one it keeps: saved settings never replace its own.
+        {"--settings '" + (scratch / "settings.json") + "'", 2,
+         "--settings starts the run's own folder from FILE: leave out --writable"},
         {"--assets '" + (scratch / "no-assets") + "'", 1,
          "the asset folder " + (scratch / "no-assets") + " is missing; the game cannot start"},
+        // Settings kept in memory only would be lost at the end of a run that seemed to go well.
+        {"--writable '" + (scratch / "script.txt") + "'", 1,
+         "the writable folder " + (scratch / "script.txt") + " is not a folder; the game cannot start"},
+        {"--writable '" + (scratch / "script.txt/inside") + "'", 1,
+         "the writable folder " + (scratch / "script.txt/inside") + " cannot be made (Not a directory)"},
+        {"--writable /proc/moonvale", 1, "the writable folder /proc/moonvale cannot be made"},
     };
     for (const Case& c : cases) {
         const RunResult r = run("", c.flags);

@@ -1,4 +1,4 @@
-#include "app/automation/NodePath.h"
+#include "program/automation/NodePath.h"
 
 #include <engine/Node.h>
 #include <engine/Ref.h>

@@ -1,4 +1,4 @@
-#include "app/automation/Options.h"
+#include "program/automation/Options.h"
 
 #include "HostTestSupport.h"
 
@@ -75,6 +75,22 @@ TEST(Options, BadFlagsSayWhatIsWrong) {
         auto r = parseOptions(c.args);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args[0] << ": " << r.error;
     }
+}
+
+// Saved settings are copied over the folder's own file: never the player's, never a named folder.
+TEST(Options, SavedSettingsStartOnlyARunsOwnFolder) {
+    const std::vector<std::vector<std::string>> good = {
+        {"--headless", "--settings", "s.json"}, {"--demo", "--settings", "s.json"}, {"--monkey", "1", "--settings", "s.json"}};
+    for (const auto& args : good) {
+        const auto r = parseOptions(args);
+        EXPECT_EQ(r.error, "") << args.at(0);
+        EXPECT_EQ(r.options.settings, "s.json") << args.at(0);
+    }
+    EXPECT_EQ(parseOptions({"--settings", "s.json"}).error,
+              "--settings goes with a headless run (--headless, --demo or --monkey)");
+    EXPECT_EQ(parseOptions({"--headless", "--writable", "/w", "--settings", "s.json"}).error,
+              "--settings starts the run's own folder from FILE: leave out --writable");
+    EXPECT_EQ(parseOptions({"--headless", "--settings"}).error, "--settings needs a value");
 }
 
 TEST(Options, TheLongestRunIsThreeDays) {

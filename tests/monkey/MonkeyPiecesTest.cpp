@@ -1,9 +1,9 @@
 // The random player's pieces: what it may aim at, where it must not start a touch, the points it
 // writes, and its flags.
-#include "app/automation/Monkey.h"
-#include "app/automation/MonkeyTargets.h"
-#include "app/automation/Options.h"
-#include "app/automation/Script.h"
+#include "program/automation/Monkey.h"
+#include "program/automation/MonkeyTargets.h"
+#include "program/automation/Options.h"
+#include "program/automation/Script.h"
 
 #include <engine/Node.h>
 #include <engine/Ref.h>
@@ -98,17 +98,19 @@ TEST(MonkeyOptions, DefaultsAndConflicts) {
     EXPECT_EQ(plain.options.seconds, automation::kDefaultMonkeySeconds);
     EXPECT_EQ(plain.options.monkeySeed, 7u);
 
-    const auto told = automation::parseOptions(
-        {"--host", "script", "--seconds", "5", "--monkey", "4000000000", "--monkey-script", "m.txt"});
+    const auto told = automation::parseOptions({"--host", "script", "--seconds", "5", "--monkey", "4000000000",
+                                                "--monkey-script", "m.txt", "--monkey-from", "board.txt"});
     ASSERT_EQ(told.error, "");
     EXPECT_EQ(told.options.host, HostChoice::Script);
     EXPECT_EQ(told.options.seconds, 5.0);
     EXPECT_EQ(told.options.monkeySeed, 4000000000u);
     EXPECT_EQ(told.options.monkeyScript, "m.txt");
+    EXPECT_EQ(told.options.monkeyFrom, "board.txt");
 
     const std::vector<std::vector<std::string>> bad = {
         {"--monkey", "x"}, {"--monkey", "-1"}, {"--monkey", "99999999999"}, {"--monkey"},
-        {"--monkey", "1", "--script", "s.txt"}, {"--demo", "--monkey", "1"}, {"--monkey-script", "m.txt"}};
+        {"--monkey", "1", "--script", "s.txt"}, {"--demo", "--monkey", "1"}, {"--monkey-script", "m.txt"},
+        {"--monkey-from", "board.txt"}, {"--headless", "--script", "s.txt", "--monkey-from", "board.txt"}};
     for (const auto& args : bad) EXPECT_NE(automation::parseOptions(args).error, "") << args.at(0) << " " << args.size();
 }
 

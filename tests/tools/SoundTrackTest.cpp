@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -95,16 +98,51 @@ TEST(SoundTrack, effectsMixLoopUntilStoppedAndAreDroppedWhenEveryChannelIsBusy) 
     EXPECT_NEAR(rightAt(mixed, 2.2), 0.32f, 1e-5) << "32 chimes and no hum";
 }
 
-TEST(SoundTrack, mixedSoundIsClippedToTheSampleRange) {
+TEST(SoundTrack, loudOverlapsBendUnderFullScaleInsteadOfClipping) {
+    // Clip height x copies played at once: the sum the game's mixer would have cut off at 1 from
+    // 1.5 up, and the sums of voices and effects below the knee, which must stay as they are.
+    struct Overlap {
+        float height;
+        int copies;
+    };
+    const Overlap overlaps[] = {{0.3f, 2}, {0.4f, 2}, {0.45f, 2}, {0.75f, 2}, {-0.75f, 2}, {0.75f, 4}, {1.0f, 32}};
+    float quieter = 0;
+    for (const Overlap& o : overlaps) {
+        Clips clips;
+        clips.add("loud.mp3", 1.0, o.height);
+        const std::vector<SoundLine> lines(std::size_t(o.copies), effect(0, "loud.mp3"));
+        const auto mixed = soundtrack::mix(lines, 1, clips.decoder());
+        const float sum = o.height * float(o.copies), got = rightAt(mixed, 0.5);
+        SCOPED_TRACE(testing::Message() << o.copies << " x " << o.height);
+        if (std::fabs(sum) <= soundtrack::kKnee) {
+            EXPECT_FLOAT_EQ(got, sum) << "below the knee the sum is left alone";
+        } else {
+            EXPECT_LT(std::fabs(got), 1.0f);
+            EXPECT_GT(std::fabs(got), soundtrack::kKnee);
+            EXPECT_EQ(std::signbit(got), std::signbit(sum));
+            const std::string wav = soundtrack::wavBytes(mixed);
+            const auto right = std::int16_t(std::uint16_t(static_cast<unsigned char>(wav[44 + 2]) |
+                                                          static_cast<unsigned char>(wav[44 + 3]) << 8));
+            EXPECT_LT(std::abs(right), 32767) << "no sample at full scale in the file";
+        }
+        if (sum > 0) {
+            EXPECT_GT(got, quieter) << "a louder sum stays louder";
+            quieter = got;
+        }
+    }
+}
+
+TEST(SoundTrack, writesTheMixAsA16BitStereoWav) {
     Clips clips;
-    clips.add("loud.mp3", 1.0, 0.75f);
-    const auto mixed = soundtrack::mix({effect(0, "loud.mp3"), effect(0, "loud.mp3")}, 1, clips.decoder());
-    EXPECT_FLOAT_EQ(rightAt(mixed, 0.5), 1.0f);
+    clips.add("half.mp3", 1.0, 0.5f);
+    const auto mixed = soundtrack::mix({effect(0, "half.mp3")}, 1, clips.decoder());
     const std::string wav = soundtrack::wavBytes(mixed);
     ASSERT_EQ(wav.size(), 44 + mixed.size() * 2);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(36, 4), "data");
-    EXPECT_EQ(static_cast<unsigned char>(wav[44 + 3]), 0x7f) << "full scale on the right";
+    // 0.5 of 32767 rounds to 16384 (0x4000), little end first.
+    EXPECT_EQ(static_cast<unsigned char>(wav[44 + 2]), 0x00);
+    EXPECT_EQ(static_cast<unsigned char>(wav[44 + 3]), 0x40);
 }
 
 TEST(SoundTrack, readsTheSoundLinesAndTheEndOfATraceSkippingBadLines) {

@@ -718,6 +718,13 @@ def dinner_date(root):
                         if max(abs(v) for v in at) > 0.01:
                             problems.append("dinner date: the repair panel stands at %r at frame %d, where "
                                             "a tool is in use" % (at, frame))
+                # A tool at work drawn while its tool is still held shows it twice, and stays on
+                # the guitar when the tool is let go short.
+                if track["property"] == "visible" and track["node"].startswith("work"):
+                    for frame in TOOL_FRAMES:
+                        if value_at(track["keys"], frame):
+                            problems.append("dinner date: %s is shown at frame %d, while a tool is held"
+                                            % (track["node"], frame))
     for c in range(3):
         for n in range(1, 7):
             for name in ("EatingDressUp/Appleditem%d/%d.png" % (c + 1, n),

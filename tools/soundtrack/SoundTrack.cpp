@@ -44,6 +44,16 @@ struct Voice {
 // SDL_mixer works in steps of 1/128.
 float mixerGain(float v) { return std::floor(std::clamp(v, 0.0f, 1.0f) * 128 + 0.5f) / 128; }
 
+// A voice line over the effects now and then adds up past full scale, and cutting the sum off
+// there crackles. Above the knee it bends towards full scale instead, with no kink at the knee
+// (slope 1 on both sides) and without ever reaching it: a louder sum stays louder, nothing is cut.
+float bendUnderFullScale(float s) {
+    const float size = std::fabs(s);
+    if (size <= kKnee) return s;
+    const float above = (size - kKnee) / (1 - kKnee);
+    return std::copysign(kKnee + (1 - kKnee) * above / (1 + above), s);
+}
+
 std::string textOf(json_t* object, const char* key) {
     const char* s = json_string_value(json_object_get(object, key));
     return s ? s : "";
@@ -138,7 +148,7 @@ std::vector<float> mix(const std::vector<SoundLine>& lines, double seconds, cons
         }
     }
     playUntil(total);
-    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    for (float& s : out) s = bendUnderFullScale(s);
     return out;
 }
 

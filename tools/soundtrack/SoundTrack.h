@@ -3,6 +3,7 @@
 // lines at their virtual times, played the way the game's SDL_mixer back end plays them (one
 // music stream with its volume, looped or not, paused and resumed; 32 effect channels at full
 // volume, an effect dropped when all are busy, loops until stopped), mixed to 16-bit stereo.
+// Where the game's mixer would clip a loud sum, this one bends it smoothly under full scale.
 #include <functional>
 #include <istream>
 #include <string>
@@ -13,6 +14,8 @@ namespace soundtrack {
 inline constexpr int kRate = 44100;
 inline constexpr int kChannels = 2;
 inline constexpr int kEffectChannels = 32;
+/// Up to here a mixed sample is the plain sum of what plays; above, it bends under full scale.
+inline constexpr float kKnee = 0.8f;
 
 struct SoundLine {
     enum class Kind { Music, Effect, StopEffects };
@@ -37,7 +40,8 @@ TraceSounds readTrace(std::istream& in);
 /// (it then plays nothing, as in the game).
 using Decoder = std::function<const std::vector<float>*(const std::string& file)>;
 
-/// `seconds` of sound, interleaved stereo floats in [-1, 1] (clipped like the mixer).
+/// `seconds` of sound, interleaved stereo floats inside (-1, 1): the plain sum up to kKnee, bent
+/// smoothly towards full scale above it, never reaching it.
 std::vector<float> mix(const std::vector<SoundLine>& lines, double seconds, const Decoder& decode);
 
 /// The samples as a 16-bit PCM WAV file's bytes.

@@ -15,6 +15,7 @@
 #include <engine/Geometry.h>
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,12 +65,13 @@ public:
     /// Design area in points (960 x 640 by default).
     void setDesignResolution(Size design) { design_ = design; }
     Size getDesignSize() const { return design_; }
-    /// Screen size in pixels; the design area is stretched to it, x and y independently.
-    void setFrameSize(Size pixels) { frame_ = pixels; }
-    Size getFrameSize() const { return frame_; }
+    /// Screen size in pixels; the design area is stretched to it, x and y independently. Any
+    /// thread may read it (a host's banner report checks against it) while a resize writes it.
+    void setFrameSize(Size pixels) { frame_.store(packed(pixels)); }
+    Size getFrameSize() const { return unpacked(frame_.load()); }
     /// Screen pixels per design point.
-    float getScaleX() const { return frame_.width / design_.width; }
-    float getScaleY() const { return frame_.height / design_.height; }
+    float getScaleX() const { return getFrameSize().width / design_.width; }
+    float getScaleY() const { return getFrameSize().height / design_.height; }
     /// A point with the origin top left (view) to the origin bottom left (GL), design points.
     Vec2 convertToGL(Vec2 view) const { return {view.x, design_.height - view.y}; }
 
@@ -131,7 +133,15 @@ private:
     Scene* outgoing_ = nullptr;
     float fadeTotal_ = 0, fadeLeft_ = 0;
     Size design_{960, 640};
-    Size frame_{960, 640};
+    // Both sides in one word, so a reader never sees the width of one size with the height of
+    // another (and no compiler needs a lock or a library for it).
+    static std::uint64_t packed(Size s) {
+        return std::uint64_t(std::bit_cast<std::uint32_t>(s.width)) << 32 | std::bit_cast<std::uint32_t>(s.height);
+    }
+    static Size unpacked(std::uint64_t v) {
+        return {std::bit_cast<float>(std::uint32_t(v >> 32)), std::bit_cast<float>(std::uint32_t(v))};
+    }
+    std::atomic<std::uint64_t> frame_{packed({960, 640})};
     EventDispatcher events_;
     InputHook inputHook_;
     Node* overlay_ = nullptr;

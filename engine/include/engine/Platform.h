@@ -40,6 +40,13 @@ public:
     /// Whether a picture of the program's own is the window's icon.
     virtual bool hasIcon() const { return false; }
     virtual void toggleFullScreen() = 0;
+    /// Another size in pixels, as a phone turned or a window resized by hand gives: a view with
+    /// no window draws into a picture of that size from then on (a window is resized by its
+    /// user). false, with one log line, when it cannot; the view keeps its size then.
+    virtual bool resize(Size pixels) {
+        (void)pixels;
+        return false;
+    }
     /// Name of the SDL render driver in use ("opengl", "software", ...).
     virtual std::string driverName() const = 0;
 };
@@ -49,6 +56,9 @@ View* currentView();
 void setCurrentView(std::unique_ptr<View> view);
 /// Closes the view and the SDL video subsystem.
 void destroyCurrentView();
+/// Resizes the current view; the director's frame follows, as after a window's resize. false,
+/// with one log line, without a view or when the view cannot take the size (the sizes stay).
+bool resizeCurrentView(Size pixels);
 /// Draws one frame into the current view now (clear, the director's scene, present), then lets
 /// the director write the captures that waited for it. Does nothing without a view.
 void drawFrame();
@@ -75,8 +85,8 @@ public:
     /// Back: the frame loop starts again.
     virtual void applicationWillEnterForeground() = 0;
 
-    /// The window loop: SDL events to input (mouse = finger, and a touch screen's first finger
-    /// down until it lifts, Escape/Backspace = back,
+    /// The window loop: SDL events to input (the mouse or a touch screen's fingers = the finger:
+    /// the first pointer down until it lifts, TouchInput.h; Escape/Backspace = back,
     /// F11 = full screen, window close = end 0), frames paced by the wall clock, drawn every
     /// frame. Returns the status given to Director::end.
     /// It first asks for the context attributes and calls applicationDidFinishLaunching, which

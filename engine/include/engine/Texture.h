@@ -76,9 +76,10 @@ public:
     static TextureCache& instance();
     /// The renderer installs its loader; without one every load fails.
     void setLoader(TextureLoader loader);
-    /// Texture for an asset name or absolute path, loaded once per resolved path. A missing or
-    /// unreadable file, or one claiming more than kMaxPictureSide pixels a side, logs one line,
-    /// traces "missing" and returns nullptr. The pixels may still be decoding: see finishLoading.
+    /// Texture for an asset name or absolute path, loaded once per resolved path. A missing file,
+    /// or one the loader cannot use (not a picture, damaged, claiming more than kMaxPictureSide
+    /// pixels a side), logs one line (the loader's own "damaged" report where it made one), traces
+    /// "missing" and returns nullptr. The pixels may still be decoding: see finishLoading.
     Texture* get(const std::string& file);
     /// Takes in the pixels of every texture still decoding, in one pass. The director calls it
     /// before a scene enters and before every drawn frame, so nothing is drawn without its pixels.

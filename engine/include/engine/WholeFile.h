@@ -11,6 +11,10 @@ namespace engine {
 /// always the same for one final name, so a temporary left by a killed run is written over.
 std::string temporaryNameFor(const std::string& path);
 
+/// Removes the temporary a write of `path` cut short by a kill left behind (nothing when there is
+/// none): it never became the file, and would otherwise stay until the next write of that name.
+void removeUnfinished(const std::string& path);
+
 /// How far a file is taken before it counts as written. A kill leaves whole files either way (the
 /// rename does that); only a crash of the whole machine needs the disk.
 enum class Flush { ToDisk, ToSystem };

@@ -235,7 +235,7 @@ void Director::reset() {
     animating_ = true;
     stats_ = false;
     design_ = {960, 640};
-    frame_ = {960, 640};
+    frame_.store(packed({960, 640}));
     inputHook_ = nullptr;
     captures_.clear();
     frameEndHooks_.clear();

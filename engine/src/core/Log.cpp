@@ -59,20 +59,63 @@ void setLogSink(std::function<void(const std::string& line)> sink) {
     s.sink = std::move(sink);
 }
 
+namespace {
+
+// Whether (what, name, in) is reported here for the first time.
+bool firstReport(const std::string& kind, const std::string& name, const std::string& in) {
+    LogState& s = state();
+    std::lock_guard lock(s.missingMutex);
+    return s.reported.emplace(kind, name, in).second;
+}
+
+void traceMissing(const std::string& kind, const std::string& name, const std::string& in) {
+    trace::Event("missing").text("what", kind).text("name", name).text("in", in).emit();
+}
+
+}  // namespace
+
 void reportMissing(const char* what, const std::string& name, const std::string& in) {
-    std::string kind = what ? what : "";
-    {
-        LogState& s = state();
-        std::lock_guard lock(s.missingMutex);
-        if (!s.reported.emplace(kind, name, in).second) return;
-    }
+    const std::string kind = what ? what : "";
+    if (!firstReport(kind, name, in)) return;
     if (kind == "node")
         logLine("layout", "%s has no node \"%s\"", in.c_str(), name.c_str());
     else if (in.empty())
         logLine("assets", "missing %s \"%s\"", kind.c_str(), name.c_str());
     else
         logLine("assets", "missing %s \"%s\" (%s)", kind.c_str(), name.c_str(), in.c_str());
-    trace::Event("missing").text("what", kind).text("name", name).text("in", in).emit();
+    traceMissing(kind, name, in);
+}
+
+void reportDamaged(const char* what, const std::string& name, const std::string& in, const std::string& why) {
+    const std::string kind = what ? what : "";
+    if (!firstReport(kind, name, in)) return;
+    logLine("assets", "damaged %s \"%s\" (%s): %s", kind.c_str(), name.c_str(), in.c_str(), why.c_str());
+    traceMissing(kind, name, in);
+}
+
+std::string escapedForLog(std::string_view text, std::size_t most) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && i < most; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            if (c >= ' ' && c <= '~') {
+                out += char(c);
+            } else {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            }
+        }
+    }
+    if (text.size() > most) out += "...";
+    return out;
 }
 
 void forgetReportedMissing() {

@@ -147,7 +147,7 @@ void Settings::open(const std::string& filePath) {
     // A temporary file left by a store that was cut short never became the settings; drop it.
     // (Earlier versions of the game named theirs ".tmp"; the store's own is written over anyway.)
     ::unlink((filePath + ".tmp").c_str());
-    ::unlink(temporaryNameFor(filePath).c_str());
+    removeUnfinished(filePath);
     LoadedFile loaded = loadFile(filePath);
     {
         std::lock_guard lock(mutex_);

@@ -1,6 +1,5 @@
 #include <engine/SettingsText.h>
 #include <engine/Log.h>
-#include <engine/Trace.h>
 
 #include <jansson.h>
 
@@ -107,11 +106,8 @@ const char* jsonTypeName(const json_t* v) {
 }
 
 // What a log line shows of a written value: enough to find it in the file.
-std::string shown(std::string_view written) {
-    constexpr std::size_t kShown = 40;
-    std::string text = trace::validUtf8(std::string(written.substr(0, kShown)));
-    return written.size() > kShown ? text + "..." : text;
-}
+// What the file holds, short and escaped: it may go into a log line.
+std::string shown(std::string_view written) { return escapedForLog(written, 40); }
 
 // The key of a member, or nothing (logged) when it cannot be one.
 bool readKey(std::string_view written, const std::string& file, std::string& key) {
@@ -146,7 +142,7 @@ void readValue(const std::string& key, std::string_view written, const std::stri
             return;
         }
         logLine("settings", "%s: \"%s\" holds %s, which cannot be read (%s); ignored", file.c_str(),
-                key.c_str(), shown(written).c_str(), error.text);
+                shown(key).c_str(), shown(written).c_str(), error.text);
         return;
     }
     if (json_is_boolean(v)) {
@@ -157,7 +153,7 @@ void readValue(const std::string& key, std::string_view written, const std::stri
         values[key] = std::string(json_string_value(v), json_string_length(v));
     } else {
         logLine("settings", "%s: \"%s\" is %s, not a bool, an integer or a text; ignored", file.c_str(),
-                key.c_str(), jsonTypeName(v));
+                shown(key).c_str(), jsonTypeName(v));
     }
     json_decref(v);
 }

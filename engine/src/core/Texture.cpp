@@ -63,7 +63,9 @@ Texture* TextureCache::get(const std::string& file) {
             return t;
         }
     }
-    reportMissing("file", file, "texture");
+    // A file that is there but would not load is named by its path, as its loader names one it
+    // found damaged: that report, made first, is then the only line.
+    reportMissing("file", full.empty() ? file : full, "texture");
     return nullptr;
 }
 

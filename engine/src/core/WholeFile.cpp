@@ -41,6 +41,8 @@ std::string temporaryNameFor(const std::string& path) {
     return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".part";
 }
 
+void removeUnfinished(const std::string& path) { ::unlink(temporaryNameFor(path).c_str()); }
+
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& why, Flush flush) {
     // A new file each time: whatever had the name (a temporary of a killed run, or a link that
     // would point the write at another file) is removed, never written through.

@@ -1,4 +1,5 @@
 #include <engine/Director.h>
+#include <engine/Log.h>
 #include <engine/Platform.h>
 #include <engine/Texture.h>
 
@@ -16,6 +17,17 @@ View* currentView() { return heldView().get(); }
 void setCurrentView(std::unique_ptr<View> view) {
     if (view) Director::instance().setFrameSize(view->pixelSize());
     heldView() = std::move(view);
+}
+
+bool resizeCurrentView(Size pixels) {
+    View* view = currentView();
+    if (!view) {
+        logLine("platform", "no view to resize");
+        return false;
+    }
+    if (!view->resize(pixels)) return false;
+    Director::instance().setFrameSize(view->pixelSize());
+    return true;
 }
 
 void destroyCurrentView() {

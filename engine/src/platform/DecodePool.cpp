@@ -3,6 +3,7 @@
 #include "ClearEdges.h"
 #include "InkOutline.h"
 #include "OpaquePictures.h"
+#include "PngFile.h"
 
 #include <SDL_image.h>
 
@@ -33,14 +34,15 @@ int usableCores() {
 // Pixels in a format every renderer takes as it is, so the main thread's upload only copies.
 // Whether they are opaque is judged first: a picture without an alpha channel answers at once,
 // where after widening every pixel would have to be read.
-SDL_Surface* decodeFile(const std::string& path, bool& opaque) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+SDL_Surface* decodeFile(const std::string& path, bool& opaque, std::string& problem) {
+    SDL_Surface* loaded = decodePngFile(path, problem);
     if (!loaded) return nullptr;
     opaque = surfaceIsOpaque(loaded);
     const Uint32 format = loaded->format->format;
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) return loaded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
+    if (!converted) problem = std::string("its pixels cannot be converted (") + SDL_GetError() + ")";
     return converted;
 }
 
@@ -53,7 +55,8 @@ DecodedPicture::~DecodedPicture() {
 void DecodedPicture::run() {
     if (started_.exchange(true)) return;
     bool opaque = false;
-    SDL_Surface* surface = decodeFile(path_, opaque);
+    std::string problem;
+    SDL_Surface* surface = decodeFile(path_, opaque, problem);
     std::vector<SDL_FPoint> outline;
     if (!opaque) {
         colourClearEdges(surface);
@@ -63,6 +66,7 @@ void DecodedPicture::run() {
     surface_ = surface;
     opaque_ = opaque;
     outline_ = std::move(outline);
+    problem_ = std::move(problem);
     done_ = true;
     doneSignal_.notify_all();
 }

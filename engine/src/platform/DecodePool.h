@@ -33,6 +33,8 @@ public:
     /// The outline of its ink (InkOutline.h), found on the decoding thread too; valid once `take`
     /// has returned.
     const std::vector<SDL_FPoint>& outline() const { return outline_; }
+    /// Why there are no pixels (PngFile.h), for the log line; valid once `take` has returned.
+    const std::string& problem() const { return problem_; }
     /// Whether the decoding is over (take would not wait).
     bool isDone();
     /// Decodes unless another thread has already started: workers call it.
@@ -47,6 +49,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     bool opaque_ = false;
     std::vector<SDL_FPoint> outline_;
+    std::string problem_;
 };
 
 class DecodePool {

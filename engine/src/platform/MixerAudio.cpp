@@ -1,4 +1,6 @@
 // The SDL_mixer back end: one music stream and 32 effect channels, files cached by path.
+#include "Mp3Length.h"
+
 #include <engine/Log.h>
 #include <engine/Platform.h>
 
@@ -69,6 +71,7 @@ private:
         if (found != music_.end()) return found->second;
         Mix_Music* music = Mix_LoadMUS(path.c_str());
         if (!music) logLine("platform", "cannot load music %s: %s", path.c_str(), Mix_GetError());
+        else reportCutShort("music", path);
         music_[path] = music;
         return music;
     }
@@ -78,8 +81,16 @@ private:
         if (found != chunks_.end()) return found->second;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) logLine("platform", "cannot load effect %s: %s", path.c_str(), Mix_GetError());
+        else reportCutShort("effect", path);
         chunks_[path] = chunk;
         return chunk;
+    }
+
+    // SDL_mixer takes a file cut short as a shorter sound without a word, so the loader says it.
+    static void reportCutShort(const char* kind, const std::string& path) {
+        if (const std::string problem = platform::mp3LengthProblem(path); !problem.empty())
+            logLine("platform", "%s %s is cut short: it %s; it plays only as far as it goes", kind, path.c_str(),
+                    problem.c_str());
     }
 
     std::map<std::string, Mix_Music*> music_;

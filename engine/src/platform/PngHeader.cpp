@@ -21,13 +21,6 @@ long long bigEndian32(const unsigned char* p) {
     return (static_cast<long long>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
 
-// The value as it may go into a log line: printable, and short.
-std::string printable(const std::string& value) {
-    std::string out;
-    for (char c : value.substr(0, 24)) out += (c >= ' ' && c <= '~') ? c : '?';
-    return value.size() > 24 ? out + "..." : out;
-}
-
 // The number a "pixels-per-point" chunk holds; nothing (with one log line) when it holds none
 // the game can draw with.
 std::optional<float> densityFrom(const std::string& value, const std::string& path) {
@@ -36,7 +29,7 @@ std::optional<float> densityFrom(const std::string& value, const std::string& pa
         density <= kMaxPixelsPerPoint)
         return density;
     logLine("assets", "%s: %s \"%s\" is not a number in (0, %g]; drawn at %g pixels per point", path.c_str(),
-            kDensityKeyword, printable(value).c_str(), double(kMaxPixelsPerPoint), double(kContentScale));
+            kDensityKeyword, escapedForLog(value, 24).c_str(), double(kMaxPixelsPerPoint), double(kContentScale));
     return std::nullopt;
 }
 

@@ -2,11 +2,11 @@
 
 #include "DecodePool.h"
 #include "OpaquePictures.h"
+#include "PngFile.h"
 #include "PngHeader.h"
 
 #include <engine/Log.h>
 
-#include <SDL_image.h>
 
 namespace engine::platform {
 
@@ -36,19 +36,16 @@ SDL_Texture* clearTexture(SDL_Renderer* renderer) {
     return texture;
 }
 
-bool withinLimits(long long w, long long h) {
-    return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
-}
-
 }  // namespace
 
-SDL_Texture* SdlTextures::upload(SDL_Surface* surface, bool opaque, const std::string& fullPath) {
+SDL_Texture* SdlTextures::upload(SDL_Surface* surface, bool opaque, const std::string& fullPath,
+                                  const std::string& problem) {
     if (!renderer_) {
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
     if (!surface) {
-        reportMissing("file", fullPath, "texture");
+        reportDamaged("file", fullPath, "texture", problem);
         return clearTexture(renderer_);
     }
     SDL_Texture* texture = textureFromSurface(renderer_, surface, opaque);
@@ -73,10 +70,17 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
     if (!self->renderer_) return nullptr;
     // The engine texture is known only once made; its freeing needs it to leave the live set.
     auto made = std::make_shared<const Texture*>(nullptr);
+    // Only PNG content is decoded, and only once its header has said how big it is: anything
+    // else named .png could ask a decoder for gigabytes before its size is known.
     const std::optional<PngSize> size = readPngSize(fullPath);
-    if (!size) return loadNow(self, fullPath, made);
-    // Too big to be one of ours: a missing picture, which the cache reports.
-    if (!withinLimits(size->width, size->height)) return nullptr;
+    if (!size) {
+        reportDamaged("file", fullPath, "texture", "not a PNG picture");
+        return nullptr;
+    }
+    if (const std::string problem = pictureSizeProblem(size->width, size->height); !problem.empty()) {
+        reportDamaged("file", fullPath, "texture", problem);
+        return nullptr;
+    }
     // Handed out at once with its size; the pixels decode on the pool until the cache takes them.
     std::shared_ptr<DecodedPicture> pixels = DecodePool::instance().decode(fullPath);
     std::weak_ptr<SdlTextures> owner = self;
@@ -89,7 +93,7 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
                 if (surface) SDL_FreeSurface(surface);
                 return nullptr;
             }
-            SDL_Texture* handle = textures->upload(surface, pixels->isOpaque(), fullPath);
+            SDL_Texture* handle = textures->upload(surface, pixels->isOpaque(), fullPath, pixels->problem());
             if (handle) {
                 textures->live_.insert(*made);
                 if (!pixels->outline().empty()) textures->outlines_[*made] = pixels->outline();
@@ -98,24 +102,6 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
         },
         [pixels] { return pixels->isDone(); }, freeing(self, made), size->pixelsPerPoint);
     *made = texture;
-    return texture;
-}
-
-Texture* SdlTextures::loadNow(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath,
-                              std::shared_ptr<const Texture*> made) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) return nullptr;
-    const int w = surface->w, h = surface->h;
-    if (!withinLimits(w, h)) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    SDL_Texture* handle = textureFromSurface(self->renderer_, surface, surfaceIsOpaque(surface));
-    SDL_FreeSurface(surface);
-    if (!handle) return nullptr;
-    Texture* texture = Texture::createFromHandle(handle, w, h, fullPath, freeing(self, made));
-    *made = texture;
-    self->live_.insert(texture);
     return texture;
 }
 

@@ -38,19 +38,18 @@ public:
         outlines_.clear();
     }
 
-    /// Loads a picture file into a texture of this renderer; nullptr when it can't be read, claims
-    /// more than kMaxPictureSide pixels a side (the texture cache reports both) or the renderer is
-    /// closed. A PNG is handed out at once with the size in its header while its pixels decode on
-    /// worker threads; undecodable pixels are reported when taken in and show as nothing.
+    /// Loads a PNG file into a texture of this renderer; nullptr (reported damaged) when it is not
+    /// a PNG or claims more than kMaxPictureSide pixels a side, and nullptr when the renderer is
+    /// closed. It is handed out at once with the size in its header while its pixels decode on
+    /// worker threads; a file that turns out damaged (PngFile.h) is reported when taken in and
+    /// shows as nothing.
     static Texture* load(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath);
 
 private:
-    static Texture* loadNow(const std::shared_ptr<SdlTextures>& self, const std::string& fullPath,
-                            std::shared_ptr<const Texture*> made);
     static std::function<void(void*)> freeing(const std::shared_ptr<SdlTextures>& self,
                                               std::shared_ptr<const Texture*> made);
-    // Decoded pixels (owned, nullptr when undecodable) to a texture of this renderer.
-    SDL_Texture* upload(SDL_Surface* surface, bool opaque, const std::string& fullPath);
+    // Decoded pixels (owned; nullptr when undecodable, for `problem`) to a texture of this renderer.
+    SDL_Texture* upload(SDL_Surface* surface, bool opaque, const std::string& fullPath, const std::string& problem);
 
     SDL_Renderer* renderer_;
     std::unordered_set<const Texture*> live_;

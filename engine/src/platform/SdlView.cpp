@@ -1,8 +1,8 @@
 #include "SdlView.h"
 
-#include <engine/Log.h>
+#include "PngFile.h"
 
-#include <SDL_image.h>
+#include <engine/Log.h>
 
 namespace engine::platform {
 
@@ -19,6 +19,10 @@ SdlView::SdlView(Kind kind, SDL_Window* window, SDL_Surface* surface, SDL_Render
 
 SdlView::~SdlView() {
     renderer_.reset();
+    if (resizedScreen_) {
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        SDL_DestroyTexture(resizedScreen_);
+    }
     // SDL frees the renderer's textures with it; pictures still held elsewhere must not.
     textures_->close();
     SDL_DestroyRenderer(sdlRenderer_);
@@ -35,9 +39,10 @@ std::string SdlView::title() const { return window_ ? SDL_GetWindowTitle(window_
 
 bool SdlView::setIcon(const std::string& pngPath) {
     if (kind_ != Kind::Window) return false;
-    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    std::string problem;
+    SDL_Surface* icon = decodePngFile(pngPath, problem);
     if (!icon) {
-        logLine("platform", "no window icon: cannot read %s (%s)", pngPath.c_str(), IMG_GetError());
+        logLine("platform", "no window icon: cannot read %s: %s", pngPath.c_str(), problem.c_str());
         return false;
     }
     SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
@@ -50,6 +55,29 @@ void SdlView::toggleFullScreen() {
     if (kind_ != Kind::Window) return;
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlView::resize(Size pixels) {
+    if (kind_ == Kind::Window) {
+        logLine("platform", "a window is resized by its user, not by the program");
+        return false;
+    }
+    const int w = int(pixels.width), h = int(pixels.height);
+    // The offscreen driver cannot grow the surface it was made with, so the new size is a
+    // picture of its own that the renderer draws into; everything drawn, shot and captured
+    // then has the new size, and the pictures already loaded stay with the same renderer.
+    SDL_Texture* screen = w >= 1 && h >= 1 ? SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                               SDL_TEXTUREACCESS_TARGET, w, h)
+                                           : nullptr;
+    if (!screen || SDL_SetRenderTarget(sdlRenderer_, screen) != 0) {
+        logLine("platform", "cannot resize the view to %gx%g: %s", pixels.width, pixels.height, SDL_GetError());
+        if (screen) SDL_DestroyTexture(screen);
+        SDL_SetRenderTarget(sdlRenderer_, resizedScreen_);
+        return false;
+    }
+    if (resizedScreen_) SDL_DestroyTexture(resizedScreen_);
+    resizedScreen_ = screen;
+    return true;
 }
 
 std::string SdlView::driverName() const {

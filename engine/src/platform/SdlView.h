@@ -29,6 +29,7 @@ public:
     bool setIcon(const std::string& pngPath) override;
     bool hasIcon() const override { return hasIcon_; }
     void toggleFullScreen() override;
+    bool resize(Size pixels) override;
     std::string driverName() const override;
 
     /// The window's size in the units of its mouse events (a surface: its pixel size).
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     bool ownsVideo_;
     bool hasIcon_ = false;
+    // After a resize a view with no window draws here: its first surface keeps its first size.
+    SDL_Texture* resizedScreen_ = nullptr;
 };
 
 }  // namespace engine::platform

@@ -6,6 +6,7 @@
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Platform.h>
+#include <engine/TouchInput.h>
 
 #include <SDL.h>
 
@@ -93,18 +94,16 @@ private:
             // would touch twice.
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            pressed_ = true;
-            director_.touchBegan(toDesign(event.button.x, event.button.y));
+            touches_.mouseDown(toDesign(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (pressed_) director_.touchMoved(toDesign(event.motion.x, event.motion.y));
+            touches_.mouseMove(toDesign(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
-            if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
-            pressed_ = false;
-            director_.touchEnded(toDesign(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            touches_.mouseUp(toDesign(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -124,24 +123,13 @@ private:
         }
     }
 
-    // As on a phone the game follows one finger at a time: the first down until it lifts.
     void handleFinger(const SDL_TouchFingerEvent& finger) {
         const Size window = windowPixels();
         const Vec2 design = windowToDesign(Vec2(finger.x * window.width, finger.y * window.height), window,
                                            director_.getDesignSize());
-        if (finger.type == SDL_FINGERDOWN) {
-            if (pressed_) return;
-            pressed_ = true;
-            finger_ = finger.fingerId;
-            director_.touchBegan(design);
-        } else if (!pressed_ || finger.fingerId != finger_) {
-            return;
-        } else if (finger.type == SDL_FINGERMOTION) {
-            director_.touchMoved(design);
-        } else {
-            pressed_ = false;
-            director_.touchEnded(design);
-        }
+        if (finger.type == SDL_FINGERDOWN) touches_.fingerDown(finger.fingerId, design);
+        else if (finger.type == SDL_FINGERMOTION) touches_.fingerMove(finger.fingerId, design);
+        else touches_.fingerUp(finger.fingerId, design);
     }
 
     void handleKey(const SDL_KeyboardEvent& key) {
@@ -197,8 +185,7 @@ private:
     Director& director_;
     FramePacer pacer_;
     bool wasAnimating_ = true;
-    bool pressed_ = false;
-    SDL_FingerID finger_ = 0;
+    TouchInput touches_{director_};
     bool background_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <engine/Director.h>
 #include <engine/Files.h>
 #include <engine/Texture.h>
+#include <engine/WholeFile.h>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr float kSnapshotButtonsGlobalZ = 1;
 std::string photoPath() { return engine::Files::instance().writablePath() + MiniGameScene::kPhotoFile; }
 
 }  // namespace
+
+void MiniGameScene::clearUnfinishedPhoto() { engine::removeUnfinished(photoPath()); }
 
 void MiniGameScene::setUpPlainPhoto() {
     snapshot_.setUp(this);
@@ -77,6 +80,9 @@ void MiniGameScene::onScreenShot(bool succeeded, const std::string&) {
 }
 
 void MiniGameScene::saveTapped() {
+    // Once per photo, and never for a capture that failed: the host would store the same picture
+    // again, or an older one.
+    if (!snapshot_.hasPhotoToSave()) return;
     snapshot_.showAgain();
     snapshot_.snapOut();
     bridge::SendMessageWithParams(messages::savePhoto);

@@ -1,6 +1,7 @@
 #include "framework/minigame/MiniGameScene.h"
 
-#include "frontend/exitMenu.h"
+#include "framework/exitMenu.h"
+#include "framework/minigame/TouchPoints.h"
 
 #include <engine/Director.h>
 #include <engine/Events.h>
@@ -98,3 +99,35 @@ void MiniGameScene::sparkleFollow(engine::Vec2 scenePoint) {
 void MiniGameScene::sparkleStop() {
     if (touchSparkle_) touchSparkle_->stop();
 }
+
+bool MiniGameScene::frameButtonsAnswer(engine::Vec2 scenePoint, engine::Vec2 worldPoint) {
+    // The three buttons answer where they stand, shown or not.
+    if (minigame::hitInScene(homeButton_.get(), scenePoint)) {
+        homeTapped();
+        return true;
+    }
+    if (minigame::hitInScene(nextButton_.get(), scenePoint)) {
+        nextTapped();
+        return true;
+    }
+    if (minigame::hitInScene(cameraButton_.get(), scenePoint)) cameraTapped();
+    return photoFrameAnswers(worldPoint);
+}
+
+bool MiniGameScene::photoFrameAnswers(engine::Vec2 worldPoint) {
+    if (snapshot_.saveHit(worldPoint)) {
+        saveTapped();
+        return true;
+    }
+    if (snapshot_.closeHit(worldPoint)) {
+        closeTapped();
+        return true;
+    }
+    return false;
+}
+
+void MiniGameScene::homeTapped() { leaveFor(plainLeaving(), framework::Way::Home); }
+
+void MiniGameScene::nextTapped() { leaveFor(plainLeaving(), framework::Way::Next); }
+
+void MiniGameScene::cameraTapped() { takePhoto(); }

@@ -55,6 +55,8 @@ public:
 
     /// The picture every capture overwrites, in the writable folder.
     static constexpr const char* kPhotoFile = "GalleryImageName.png";
+    /// Drops what a capture cut short by a kill left in the writable folder (the game's start).
+    static void clearUnfinishedPhoto();
 
 protected:
     MiniGameScene() = default;
@@ -71,6 +73,18 @@ protected:
     /// Registers `listener` on this layer and keeps it, so a scene that could not leave gets it
     /// back.
     void registerOnLayer(engine::Listener* listener);
+
+    // ----- the touch (MiniGameScene.cpp) -----
+    /// The tests the plain scenes run first on a touch, after the sparkle: home, next, the camera
+    /// (the touch goes on after it), then the photo frame. Whether the touch ends here, unclaimed.
+    bool frameButtonsAnswer(engine::Vec2 scenePoint, engine::Vec2 worldPoint);
+    /// The photo frame's save, then its close. Whether either answered.
+    bool photoFrameAnswers(engine::Vec2 worldPoint);
+    /// What home, next and the camera do in `frameButtonsAnswer`: by default the plain way out
+    /// and the inline photo.
+    virtual void homeTapped();
+    virtual void nextTapped();
+    virtual void cameraTapped();
 
     virtual bool onTouchBegan(engine::Touch&) { return false; }
     virtual void onTouchMoved(engine::Touch&) {}
@@ -119,7 +133,8 @@ protected:
     void beginPhoto();
     /// The whole design area unsqueezed, the texture cache emptied, the capture requested.
     void capturePhoto();
-    /// Save: what the camera hid comes back, the frame goes, the host is asked to keep the photo.
+    /// Save: what the camera hid comes back, the frame goes, the host is asked to keep the photo;
+    /// nothing when no photo waits to be saved (it was saved or closed, or its capture failed).
     void saveTapped();
     /// Close: the button's press, what the camera hid comes back, the frame goes.
     void closeTapped();

@@ -31,6 +31,38 @@ protected:
     /// its interstitial request.
     virtual void LoadButton() = 0;
 
+    /// Where the scenes that photograph through `forwardButtonTapped` (nail salon, dinner date)
+    /// put what their `LoadButton` makes.
+    struct ForwardButtons {
+        engine::Vec2 camera, next, home, sound;
+        const char* burstFile;
+        engine::Vec2 emittersAt, trailAt;
+        /// An item flies from the grid to its place at this scale.
+        float itemScale;
+        /// The bar behind the category buttons, out of the picture with them.
+        engine::Node* buttonBar;
+    };
+    /// Their `LoadButton`: the three buttons and the sound button, the burst, the sparkle and the
+    /// trail, the hidden frame picture, the snapshot frame, then the interstitial request. The
+    /// camera hides next, home, itself, the category buttons, the bar and the sound button.
+    void loadForwardButtons(const ForwardButtons& where);
+    /// Whether their camera answers now; a photo saved or closed brings it back only then.
+    virtual bool cameraEnabled() const { return true; }
+    /// Their camera as the touch tests it: the touch sounds the shutter, and `forwardButtonTapped`
+    /// sounds it again with the same tap.
+    void forwardCameraTapped();
+    /// Their photo frame: save (then the "saved" sound), or else close. Whether either answered.
+    bool forwardPhotoFrameAnswers(engine::Vec2 worldPoint);
+
+    /// A burst from `file` at `position` on the layer, stopped until the scene celebrates.
+    engine::ParticleEmitter* addBurst(const char* file, engine::Vec2 position);
+    /// "frame.png" over the whole screen, hidden: every physics scene makes it, none shows it.
+    engine::Sprite* addFrameImage();
+
+    // Owned by the scene graph; made by `loadForwardButtons`.
+    engine::ParticleEmitter* burst_ = nullptr;
+    engine::Sprite* frameImage_ = nullptr;
+
     virtual bool onContactBegin(engine::Contact&) { return false; }
     virtual bool onContactPreSolve(engine::Contact&) { return false; }
     virtual void onContactPostSolve(engine::Contact&) {}

@@ -29,6 +29,7 @@ void SnapshotFrame::hides(engine::Node* node) {
 void SnapshotFrame::hides(std::function<void(bool)> show) { hidden_.push_back(std::move(show)); }
 
 void SnapshotFrame::hideForPicture() {
+    photoToSave_ = false;
     for (const auto& show : hidden_) show(false);
 }
 
@@ -36,9 +37,21 @@ void SnapshotFrame::showAgain() {
     for (const auto& show : hidden_) show(true);
 }
 
-void SnapshotFrame::snap() { timeline_->play("snap", false); }
+void SnapshotFrame::snap() {
+    photoToSave_ = true;
+    timeline_->play("snap", false);
+}
 
-void SnapshotFrame::snapOut() { timeline_->play("snapOut", false); }
+void SnapshotFrame::snapOut() {
+    photoToSave_ = false;
+    timeline_->play("snapOut", false);
+}
+
+void SnapshotFrame::closeIfOpen() {
+    if (!photoToSave_) return;
+    showAgain();
+    snapOut();
+}
 
 void SnapshotFrame::showPicture(const std::string& file) {
     engine::Sprite* photo = engine::Sprite::create(file);
@@ -52,7 +65,9 @@ void SnapshotFrame::pulseClose() {
     }));
 }
 
-bool SnapshotFrame::saveHit(engine::Vec2 worldPoint) const { return hitInParent(save_, worldPoint); }
+bool SnapshotFrame::saveHit(engine::Vec2 worldPoint) const {
+    return photoToSave_ && hitInParent(save_, worldPoint);
+}
 
 bool SnapshotFrame::closeHit(engine::Vec2 worldPoint) const { return hitInParent(close_, worldPoint); }
 

@@ -5,6 +5,11 @@
 //
 // It also keeps what the camera hid for the picture (the scene says what, in the order it hides
 // them), so that save, close and a capture that failed all bring back the same things.
+//
+// A photo is saved once: the save button answers from the moment a capture that worked brings
+// the frame in until the photo is saved or closed. While the frame slides out, after a capture
+// that failed (its file holds nothing to keep) and once a new capture has begun, it answers no
+// touch.
 #include <engine/Geometry.h>
 
 #include <functional>
@@ -29,16 +34,25 @@ public:
     void hides(engine::Node* node);
     /// The same for something that is not a plain node (the sound button): `show(false)` hides it.
     void hides(std::function<void(bool shown)> show);
+    /// A new capture begins: whatever photo was up can no longer be saved.
     void hideForPicture();
     void showAgain();
 
+    /// A capture worked: the frame comes in with a photo to save.
     void snap();
+    /// Saved or closed: the frame goes, and its photo with it.
     void snapOut();
+    /// Takes a picture that is up out of the frame as close does, without the press: what the
+    /// camera hid comes back and the frame goes out. Does nothing while no picture is up.
+    void closeIfOpen();
+    /// A photo is up and not yet saved or closed.
+    bool hasPhotoToSave() const { return photoToSave_; }
     /// The newest capture, read from `file` (absolute path) as a fresh picture.
     void showPicture(const std::string& file);
     /// The close button's press: down to 1.0 and back up to 1.2, dimmed and lit again, 0.4 s.
     void pulseClose();
 
+    /// The save button is under `worldPoint` and a photo waits to be saved.
     bool saveHit(engine::Vec2 worldPoint) const;
     bool closeHit(engine::Vec2 worldPoint) const;
 
@@ -56,6 +70,7 @@ private:
     engine::Node* save_ = nullptr;
     engine::Node* close_ = nullptr;
     std::vector<std::function<void(bool)>> hidden_;
+    bool photoToSave_ = false;
 };
 
 }  // namespace minigame

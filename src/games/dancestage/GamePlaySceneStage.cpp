@@ -44,6 +44,11 @@ constexpr float kSecondPromptAfter = 1.0f;
 constexpr float kDecorationAfter = 2.0f;
 constexpr float kLeaveAfterLastPhoto = 1.0f;
 
+// The emitters the layer holds, named so that scripts, tests and benches find them.
+constexpr const char* kStageSparkle = "stagePar";
+constexpr const char* kMagic = "magic";
+constexpr const char* kHearts = "heartEx";
+
 // The buttons the timelines and the code grow from nothing: at scale 0 their box has no area, but
 // its edges would still hold the one point it sits on.
 bool grown(const engine::Node* button) { return button && button->getScaleX() > 0 && button->getScaleY() > 0; }
@@ -85,11 +90,11 @@ void GamePlaySceneStage::loadArrival() {
     flashTimeline_ = minigame::heldTimeline(photographers_, kFlashLayout);
     arrivalGrid_ = engine::layout::find(arrivalBg_, "buttonGrid");
     for (int i = 0; i < 2; ++i) arrivalButtons_[i] = engine::layout::find(arrivalGrid_, "btn" + std::to_string(i));
-    arrivalArmed = {false, false};
 }
 
 void GamePlaySceneStage::loadGirl() {
     girl_ = engine::layout::find(root_, "charcter");
+    girlRest_.take(girl_);
     // Two timelines of one file: the dance moves on some bones while the walk carries her in.
     girlDance_ = minigame::runTimeline(girl_, kGirlLayout);
     girlWalk_ = minigame::runTimeline(girl_, kGirlLayout);
@@ -112,6 +117,9 @@ void GamePlaySceneStage::onEnter() {
     stagePar_ = engine::ParticleEmitter::create("particles/stagePar.plist");
     magic_ = engine::ParticleEmitter::create("particles/magic.plist");
     heartEx_ = engine::ParticleEmitter::create("particles/heartEx.plist");
+    stagePar_->setName(kStageSparkle);
+    magic_->setName(kMagic);
+    heartEx_->setName(kHearts);
     for (engine::ParticleEmitter* emitter :
          {touchSparkle_.get(), itemTrail_.get(), stagePar_.get(), magic_.get(), heartEx_.get()})
         placeEmitter(emitter, kEmittersAt);
@@ -139,7 +147,7 @@ void GamePlaySceneStage::setUpPhoto() {
     });
     // At the end the camera is the popup's: the whole popup stays out of the picture.
     snapshot_.hides([this](bool shown) {
-        if (!shown && gameEnded && camera_->getParent()) camera_->getParent()->setVisible(false);
+        if (!shown && phase_ == Phase::End && camera_->getParent()) camera_->getParent()->setVisible(false);
     });
 }
 
@@ -163,7 +171,7 @@ void GamePlaySceneStage::arrive() {
         wait(kPromptsAfter), call([this] { arrivalTimeline_->play("GridCome", false); }),
         wait(kFirstPromptAfter), call([this] {
             arrivalTimeline_->play("itemAni0", true);
-            arrivalArmed[0] = true;
+            prompt_ = Prompt::Flowers;
         }),
     }));
 }
@@ -171,7 +179,7 @@ void GamePlaySceneStage::arrive() {
 // ----- touches, in the order the game tests them -----
 
 bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
-    if (!isSceneTouchEnable() || inputLocked) return false;
+    if (!isSceneTouchEnable() || inputLocked_) return false;
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
 
@@ -181,7 +189,7 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
     }
     // The camera is on the layer until the end, then inside the popup: its parent's space fits both.
     if (grown(camera_) && minigame::hitInParent(camera_, world)) {
-        cameraTapped();
+        takePhoto();
         return false;
     }
     if (snapshot_.saveHit(world)) {
@@ -195,10 +203,10 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
         return false;
     }
     // Once the popup is up only it and its capture lead on: the stage's own controls lie under it.
-    if (gameEnded) return true;
+    if (popupIsUp()) return true;
 
-    for (int i = 0; i < 2; ++i)
-        if (arrivalArmed[i] && minigame::hitInParent(arrivalButtons_[i], world)) arrivalTapped(i);
+    if (prompt_ == Prompt::Flowers && minigame::hitInParent(arrivalButtons_[0], world)) scatterFlowers();
+    if (prompt_ == Prompt::ClearTheWay && minigame::hitInParent(arrivalButtons_[1], world)) clearTheWay();
 
     if (grown(decorationDone_) && minigame::hitInScene(decorationDone_, scene)) decorationDoneTapped();
     if (grown(danceDone_) && minigame::hitInScene(danceDone_, scene)) danceDoneTapped();
@@ -214,52 +222,59 @@ bool GamePlaySceneStage::onTouchBegan(engine::Touch& touch) {
     if (currentCategory >= 0)
         if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailAndGridShown)) decorationPicked(*pick);
 
-    if (doneArmed && resultDone_->isVisible() && grown(resultDone_) && minigame::hitInScene(resultDone_, scene))
+    // The result button answers once she dances, until it is tapped.
+    if (phase_ == Phase::Dance && resultDone_->isVisible() && grown(resultDone_) &&
+        minigame::hitInScene(resultDone_, scene))
         resultDoneTapped();
-    for (int n = 1; n <= 2; ++n)
-        if (tumbArmed[n - 1] && minigame::hitInParent(thumbButtons_[n - 1], world)) thumbTapped(n);
+    if (prompt_ == Prompt::FirstCard && minigame::hitInParent(thumbButtons_[0], world)) openFirstCard();
+    if (prompt_ == Prompt::SecondCard && minigame::hitInParent(thumbButtons_[1], world)) openSecondCard();
     return true;
 }
 
-void GamePlaySceneStage::arrivalTapped(int i) {
-    arrivalArmed[i] = false;
-    if (i == 0) {
-        // The flowers: then the second prompt a second later.
-        arrivalTimeline_->gotoFrameAndPause(kFlowersFrame);
-        arrivalTimeline_->play("flowerShow", false);
-        playEffect(kFlowersSound);
-        runAction(framework::steps({framework::wait(kSecondPromptAfter), framework::call([this] {
-                                        arrivalTimeline_->play("itemAni1", true);
-                                        arrivalArmed[1] = true;
-                                    })}));
-        return;
-    }
-    // The way is clear: the decoration panel comes in.
-    arrivalTimeline_->gotoFrameAndPause(kClearFrame);
-    arrivalTimeline_->play("RemoveGridCome", false);
+// A prompt or a card answers once: its timeline plays the answer from where that starts.
+void GamePlaySceneStage::answer(engine::Timeline* timeline, int frame, const char* animation) {
+    prompt_ = Prompt::None;
+    timeline->gotoFrameAndPause(frame);
+    timeline->play(animation, false);
+}
+
+// The first prompt: flowers on the carpet, then the second prompt a second later.
+void GamePlaySceneStage::scatterFlowers() {
+    answer(arrivalTimeline_, kFlowersFrame, "flowerShow");
+    playEffect(kFlowersSound);
+    runAction(framework::steps({framework::wait(kSecondPromptAfter), framework::call([this] {
+                                    arrivalTimeline_->play("itemAni1", true);
+                                    prompt_ = Prompt::ClearTheWay;
+                                })}));
+}
+
+// The second prompt: the way is clear, and the decoration panel comes in.
+void GamePlaySceneStage::clearTheWay() {
+    answer(arrivalTimeline_, kClearFrame, "RemoveGridCome");
     stageTimeline_->play("RemoveFrontBg", false);
     playEffect(kClearSound);
     runAction(framework::steps({framework::wait(kDecorationAfter), framework::call([this] {
                                     decorationTimeline_->play("inComing", false);
                                     stageTimeline_->play("BackAni", true);
+                                    phase_ = Phase::Decoration;
                                 })}));
 }
 
 // ----- the photo -----
 
-void GamePlaySceneStage::cameraTapped() { takePhoto(); }
-
 void GamePlaySceneStage::onScreenShot(bool succeeded, const std::string& path) {
     MiniGameScene::onScreenShot(succeeded, path);
     // A capture that failed brings back what the camera hid; at the end that is the popup too,
     // which would otherwise stay hidden with its buttons still answering.
-    if (!succeeded && gameEnded && camera_->getParent()) camera_->getParent()->setVisible(true);
+    if (!succeeded && phase_ == Phase::End && camera_->getParent()) camera_->getParent()->setVisible(true);
 }
 
-// The photo of the finished evening leads back to the board.
+// The photo of the finished evening leads back to the board, and in the second before it does
+// nothing else of the stage answers: the popup stays hidden, and the gate keeps its controls still.
 void GamePlaySceneStage::photoDone() {
-    if (!gameEnded) return;
-    gameEnded = false;
+    if (phase_ != Phase::End) return;
+    phase_ = Phase::Leaving;
+    disableSceneTouch();
     runAction(framework::steps({framework::wait(kLeaveAfterLastPhoto), framework::call([this] { goHome(); })}));
 }
 
@@ -267,9 +282,31 @@ void GamePlaySceneStage::photoDone() {
 
 void GamePlaySceneStage::goHome() {
     std::vector<minigame::LeaveStep> steps = plainLeaving();
-    steps.emplace_back([this] {
-        stopbackGroundMusic();
-        playbackGroundMusic(kBoardMusic);
-    });
+    steps.emplace_back([this] { playBoardMusic(); });
     leaveFor(steps, framework::Way::Home);
+}
+
+void GamePlaySceneStage::playBoardMusic() {
+    stopbackGroundMusic();
+    playbackGroundMusic(kBoardMusic);
+}
+
+// ----- what tests and benches read -----
+
+GamePlaySceneStage::View GamePlaySceneStage::view() const {
+    return {phase_, prompt_, inputLocked_, categoryDone_, categoryTaps_, danceSlot_};
+}
+
+engine::Timeline* GamePlaySceneStage::timeline(Part part) const {
+    switch (part) {
+        case Part::Stage: return stageTimeline_;
+        case Part::Arrival: return arrivalTimeline_;
+        case Part::Flashes: return flashTimeline_;
+        case Part::Decoration: return decorationTimeline_;
+        case Part::DancePanel: return dancePanelTimeline_;
+        case Part::GirlDance: return girlDance_;
+        case Part::GirlWalk: return girlWalk_;
+        case Part::Result: return resultTimeline_;
+    }
+    return nullptr;
 }

@@ -15,7 +15,7 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kPanelLayout = "danceDecorationBtn.csb";
 constexpr const char* kResultLayout = "danceResult.csb";
 constexpr const char* kDanceMusic = "sounds/dance-bg.mp3";
-constexpr const char* kBoardMusic = "sounds/bg.mp3";
 constexpr const char* kSuccessPrefix = "sounds/success_";
 constexpr int kSuccessCount = 3;
 constexpr int kGameEndLevel = 10;
@@ -60,12 +59,6 @@ void GamePlaySceneStage::loadDancePanel() {
     // A little hop every few seconds, so it is noticed.
     replay_->runAction(engine::repeatForever(engine::easeExponentialInOut(engine::sequence(
         {engine::moveBy(0.3f, {0, 7}), engine::moveBy(0.3f, {0, -7}), engine::delay(3.0f)}))));
-    danceSlot = {-1, -1, -1};
-    slotFilled = {};
-    danceStopped = false;
-    doneArmed = false;
-    tumbArmed = {};
-    gameEnded = false;
 }
 
 void GamePlaySceneStage::loadResult() {
@@ -81,18 +74,16 @@ void GamePlaySceneStage::loadResult() {
 void GamePlaySceneStage::moveTapped(int move) {
     engine::Node* tick = child(moveButtons_[move], "tick");
     if (tick->getScale() >= kChosen) return;  // already in a slot
-    int free = -1;
-    for (int s = 0; s < kSlots && free < 0; ++s)
-        if (!slotFilled[s]) free = s;
-    if (free < 0) return;
+    const auto empty = std::find(danceSlot_.begin(), danceSlot_.end(), -1);
+    if (empty == danceSlot_.end()) return;  // all three hold a move
+    const int slot = static_cast<int>(empty - danceSlot_.begin());
     danceDone_->setScale(1);
-    slotFilled[free] = true;
-    engine::Sprite* sprite = picture(slots_[free]);
+    engine::Sprite* sprite = picture(slots_[slot]);
     sprite->setTexture("Decoration/d_" + std::to_string(move) + ".png");
     tick->setScale(1);
-    danceSlot[free] = move;
+    danceSlot_[slot] = move;
     // A slot cleared a moment ago may still be shrinking.
-    engine::Node* cross = child(slots_[free], "cross");
+    engine::Node* cross = child(slots_[slot], "cross");
     cross->stopAllActions();
     sprite->stopAllActions();
     cross->runAction(engine::scaleTo(kSlotSeconds, kCrossScale));
@@ -101,17 +92,21 @@ void GamePlaySceneStage::moveTapped(int move) {
 
 void GamePlaySceneStage::slotTapped(int slot) {
     // While a cleared slot shrinks its picture is still large: it holds no move to clear.
-    if (!slotFilled[slot] || picture(slots_[slot])->getScale() <= kChosen) return;
-    if (danceSlot[slot] >= 0 && danceSlot[slot] < kMoves) child(moveButtons_[danceSlot[slot]], "tick")->setScale(0);
+    if (danceSlot_[slot] < 0 || picture(slots_[slot])->getScale() <= kChosen) return;
+    child(moveButtons_[danceSlot_[slot]], "tick")->setScale(0);
     for (engine::Node* part : {child(slots_[slot], "cross"), static_cast<engine::Node*>(picture(slots_[slot]))}) {
         part->stopAllActions();
         part->runAction(engine::scaleTo(kSlotSeconds, 0));
     }
-    danceSlot[slot] = -1;
-    slotFilled[slot] = false;
-    danceDone_->setScale(0);
-    for (bool filled : slotFilled)
-        if (filled) danceDone_->setScale(1);
+    danceSlot_[slot] = -1;
+    // The dance needs a move to start with.
+    danceDone_->setScale(filledFrom(0) < kSlots ? 1 : 0);
+}
+
+int GamePlaySceneStage::filledFrom(int from) const {
+    int s = from;
+    while (s < kSlots && danceSlot_[s] < 0) ++s;
+    return s;
 }
 
 // ----- dancing -----
@@ -120,69 +115,53 @@ void GamePlaySceneStage::danceDoneTapped() {
     danceDone_->setScale(0);
     dancePanelTimeline_->play("outGoing", false);
     heartEx_->restart();
-    inputLocked = true;
+    inputLocked_ = true;
     runAction(framework::steps({framework::wait(kPanelTurn), framework::call([this] {
                                     stopbackGroundMusic();
                                     playbackGroundMusic(kDanceMusic);
-                                    danceStopped = false;
-                                    // One loop at a time: a pass left over from before replay goes.
-                                    stopDanceLoop();
                                     dance();
-                                    inputLocked = false;
+                                    inputLocked_ = false;
                                 })}));
 }
 
 void GamePlaySceneStage::replayTapped() {
     replay_->setScale(0);
     camera_->setScale(0);
-    stopbackGroundMusic();
-    playbackGroundMusic(kBoardMusic);
+    playBoardMusic();
+    // Her idle loop keys only her breath: the bones of a move cut short would stay as it left them.
+    girlRest_.bringBack();
     girlDance_->play("breathing", true);
     dancePanelTimeline_->play("inComing", false);
     heartEx_->restart();
-    inputLocked = true;
-    danceStopped = true;
+    inputLocked_ = true;
     // She stops now, not at the end of the move she is in.
-    stopDanceLoop();
+    nextMove_.cancel();
     runAction(framework::steps({framework::wait(kPanelTurn), framework::call([this] {
-                                    inputLocked = false;
+                                    inputLocked_ = false;
                                     danceDone_->setScale(1);
                                 })}));
 }
 
 void GamePlaySceneStage::dance() {
-    if (danceStopped) return;
     // The result waits while the choice is open (the replay button small means the panel is in).
-    if (replay_->getScale() < kSmall) {
-        resultDone_->setVisible(true);
-        doneArmed = true;
-    }
+    if (replay_->getScale() < kSmall) resultDone_->setVisible(true);
     // At the end the camera is the popup's, which comes in with the popup's own animation.
-    if (!gameEnded && camera_->getScale() < kSmall)
+    if (!popupIsUp() && camera_->getScale() < kSmall)
         camera_->runAction(engine::easeCubicInOut(engine::scaleTo(kCameraGrow, 1)));
     danceFrom(0);
 }
 
 void GamePlaySceneStage::danceFrom(int from) {
-    int s = from;
-    while (s < kSlots && !slotFilled[s]) ++s;
+    const int s = filledFrom(from);
     if (s >= kSlots) return;
-    girlDance_->play("dance_" + std::to_string(danceSlot[s]), false);
-    danceStep_ = framework::steps({framework::wait(kMoveSeconds), framework::call([this, s] {
-                                       int next = s + 1;
-                                       while (next < kSlots && !slotFilled[next]) ++next;
-                                       if (next >= kSlots) {
-                                           dance();
-                                       } else if (!danceStopped) {
-                                           danceFrom(next);
-                                       }
-                                   })});
-    runAction(danceStep_.get());
-}
-
-void GamePlaySceneStage::stopDanceLoop() {
-    if (danceStep_.get()) stopAction(danceStep_.get());
-    danceStep_ = nullptr;
+    girlDance_->play("dance_" + std::to_string(danceSlot_[s]), false);
+    // A move starts the next one, or a new pass after the last: from the slots as they are then.
+    nextMove_.start(this, kMoveSeconds, [this, s] {
+        if (filledFrom(s + 1) < kSlots)
+            danceFrom(s + 1);
+        else
+            dance();
+    });
 }
 
 // ----- the result -----
@@ -192,30 +171,28 @@ void GamePlaySceneStage::resultDoneTapped() {
     resultTimeline_->play("GridCome", false);
     runAction(framework::steps({framework::wait(1.0f), framework::call([this] {
                                     resultTimeline_->play("TumAni0", true);
-                                    tumbArmed[0] = true;
+                                    prompt_ = Prompt::FirstCard;
                                 })}));
-    doneArmed = false;
+    phase_ = Phase::Result;
 }
 
-void GamePlaySceneStage::thumbTapped(int n) {
+void GamePlaySceneStage::openFirstCard() {
     using framework::call;
     using framework::wait;
-    if (n == 1) {
-        tumbArmed[0] = false;
-        resultTimeline_->gotoFrameAndPause(kFirstRevealFrame);
-        resultTimeline_->play("Showresult0", false);
-        runAction(framework::steps({
-            wait(1.0f), call([this] { magic_->restart(); }),
-            wait(1.0f), call([this] {
-                resultTimeline_->play("TumAni1", true);
-                tumbArmed[1] = true;
-            }),
-        }));
-        return;
-    }
-    tumbArmed[1] = false;
-    resultTimeline_->gotoFrameAndPause(kSecondRevealFrame);
-    resultTimeline_->play("Showresult1", false);
+    answer(resultTimeline_, kFirstRevealFrame, "Showresult0");
+    runAction(framework::steps({
+        wait(1.0f), call([this] { magic_->restart(); }),
+        wait(1.0f), call([this] {
+            resultTimeline_->play("TumAni1", true);
+            prompt_ = Prompt::SecondCard;
+        }),
+    }));
+}
+
+void GamePlaySceneStage::openSecondCard() {
+    using framework::call;
+    using framework::wait;
+    answer(resultTimeline_, kSecondRevealFrame, "Showresult1");
     runAction(framework::steps({
         wait(2.0f), call([this] { resultTimeline_->play("RemoveFirstBg", false); }),
         wait(1.0f), call([this] { magic_->restart(); }),
@@ -232,7 +209,10 @@ void GamePlaySceneStage::endGame() {
         engine::logLine("dancestage", "the game-end popup could not be built; the stage stays as it is");
         return;
     }
-    gameEnded = true;
+    // A photo taken during the result would float its frame over the popup, and its close would
+    // read as the popup's: it goes first, the way its close takes it.
+    snapshot_.closeIfOpen();
+    phase_ = Phase::End;
     homeButton_->setVisible(false);
     nextButton_->setVisible(false);
     hideSoundBtn();
@@ -244,7 +224,7 @@ void GamePlaySceneStage::endGame() {
     camera_ = popup->getCaptureBtn();
     nextButton_->setScale(0);
     homeButton_->setScale(0);
-    playEffect(kSuccessPrefix + std::to_string(std::rand() % kSuccessCount) + ".mp3");
+    playEffect(randomLine(kSuccessPrefix, kSuccessCount));
     runAction(framework::call([this] {
         stagePar_->restart();
         popup_->showGameEnd();

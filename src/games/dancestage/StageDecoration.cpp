@@ -12,7 +12,7 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,8 +62,6 @@ void GamePlaySceneStage::loadDecoration() {
     slotsPerPage = kItemsPerCategory;
     currentCategory = -1;  // no thumbnail answers before a category is opened
     currentPage = 0;
-    categoryTaps = 0;
-    categoryDone = {};
     // Thumbnails are numbered from 1, the decorations they apply from 0.
     makeThumbnails(
         kSlotPositions,
@@ -90,27 +88,31 @@ void GamePlaySceneStage::gridFun() {
 // The grid itself goes with "gridOut"; its thumbnails are hidden once it is out of sight.
 void GamePlaySceneStage::gridFunOut() {
     decorationTimeline_->play("gridOut", false);
-    inputLocked = true;
-    runAction(framework::steps({framework::wait(kGridLock), framework::call([this] { inputLocked = false; })}));
+    lockInputFor(kGridLock);
     runAction(framework::steps(
         {framework::wait(kThumbnailsHideAfter), framework::call([this] { hideThumbnails(); })}));
 }
 
+// While a panel or the grid is on its way, no touch is answered.
+void GamePlaySceneStage::lockInputFor(float seconds) {
+    inputLocked_ = true;
+    runAction(framework::steps({framework::wait(seconds), framework::call([this] { inputLocked_ = false; })}));
+}
+
 void GamePlaySceneStage::categoryTapped(int category) {
     currentCategory = category;
-    inputLocked = true;
-    runAction(framework::steps({framework::wait(kGridLock), framework::call([this] { inputLocked = false; })}));
+    lockInputFor(kGridLock);
     decorationTimeline_->play("gridIn", false);
     gridFun();
     playEffect(kOpenSound);
-    ++categoryTaps;
+    ++categoryTaps_;
 }
 
 void GamePlaySceneStage::decorationPicked(const Pick& pick) {
     playEffect(kPickSound);
     // Thumbnail k (picture k + 1) applies decoration k.
     itemPath_ = folderOf(currentCategory) + std::to_string(pick.index) + ".png";
-    playEffect(kPickVoices + std::to_string(std::rand() % kPickVoiceCount) + ".mp3");
+    playEffect(randomLine(kPickVoices, kPickVoiceCount));
     updateTexture(currentCategory, itemPath_, pick.thumbnail, targets_[currentCategory], pick.index);
     gridFunOut();
 }
@@ -121,14 +123,15 @@ void GamePlaySceneStage::updateTexture(int category, const std::string& path, en
     playEffect(kApplySound);
     stagePar_->restart();
     MiniGameScene::updateTexture(category, path, thumbnail, target, index);
-    categoryDone[category] = true;
+    categoryDone_[category] = true;
     engine::layout::find(categoryButtons_[category], "tick")->runAction(grow());
-    if (categoryDone[0] && categoryDone[1] && categoryDone[2]) decorationDone_->runAction(grow());
+    if (std::all_of(categoryDone_.begin(), categoryDone_.end(), [](bool done) { return done; }))
+        decorationDone_->runAction(grow());
 }
 
 void GamePlaySceneStage::itemLanded(const minigame::ItemFlight& flight) {
-    playEffect(kCheerPrefix + std::to_string(std::rand() % kCheerCount) + ".mp3");
-    playEffect(kLandingVoices + std::to_string(std::rand() % kLandingVoiceCount) + ".mp3");
+    playEffect(randomLine(kCheerPrefix, kCheerCount));
+    playEffect(randomLine(kLandingVoices, kLandingVoiceCount));
     putItemOn(flight);
 }
 
@@ -137,9 +140,10 @@ void GamePlaySceneStage::decorationDoneTapped() {
     decorationTimeline_->play("outGoing", false);
     magic_->restart();
     heartEx_->restart();
-    inputLocked = true;
+    inputLocked_ = true;
     runAction(framework::steps({framework::wait(kDancePanelAfter), framework::call([this] {
                                     dancePanelTimeline_->play("inComing", false);
-                                    inputLocked = false;
+                                    phase_ = Phase::Dance;
+                                    inputLocked_ = false;
                                 })}));
 }

@@ -3,13 +3,13 @@
 // category is opened again. The tick ends the phase and brings in the guitar repair.
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
+#include "framework/Numbered.h"
 #include "framework/Steps.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,24 +30,26 @@ constexpr int kLandingVoiceCount = 3;
 // Where the decoration timeline stands before it takes the controls away.
 constexpr int kBeforeRemoval = 130;
 
-std::string picture(int category, int index) { return kFolders[category] + std::to_string(index + 1) + ".png"; }
+using framework::numbered;
+
+std::string picture(int category, int index) { return numbered(kFolders[category], index + 1, ".png"); }
+std::string thumbnailPicture(int category, int index) {
+    return numbered(kFolders[category] + std::string("Small/"), index + 1, ".png");
+}
 
 }  // namespace
 
 void GamePlaySceneEating::findDecoration() {
-    selectedItem = 0;
     currentCategory = 0;
     currentPage = 0;
-    gridOpen = false;
-    cameraEnabled = false;
-    categoryEnabled.fill(false);
+    decorationPanel_ = engine::layout::find(root_, "DressUpBg");
+    guitar_ = engine::layout::find(decorationPanel_, "GuitarBoy/MainBone/GuitarBone");
     engine::Node* grid = engine::layout::find(decorationPanel_, "grid");
     tickButton_ = engine::layout::find(decorationPanel_, "tickbutton");
-    tickEnabled = false;
     setGridNodes(grid, engine::layout::find(grid, "gridbtn1"), engine::layout::find(grid, "gridbtn2"));
     for (int i = 0; i < kCategories; ++i) {
-        categoryButtons_.push_back(engine::layout::find(decorationPanel_, "btn" + std::to_string(i)));
-        targets_[i] = engine::layout::find<engine::Sprite>(decorationPanel_, "DressUpitem" + std::to_string(i));
+        categoryButtons_.push_back(engine::layout::find(decorationPanel_, numbered("btn", i)));
+        targets_[i] = engine::layout::find<engine::Sprite>(decorationPanel_, numbered("DressUpitem", i));
     }
     buttonBar_ = engine::layout::find(decorationPanel_, "ButtonGrid");
 }
@@ -56,9 +58,7 @@ void GamePlaySceneEating::makeThumbnails() {
     categoryCount = kCategories;
     pageCount = 2;
     slotsPerPage = 3;
-    ItemGrid::makeThumbnails(
-        kSlots, [](int category, int index) { return kFolders[category] + std::string("Small/") + std::to_string(index + 1) + ".png"; },
-        kThumbnailZ);
+    ItemGrid::makeThumbnails(kSlots, thumbnailPicture, kThumbnailZ);
 }
 
 // A page turn or a category cuts short whatever the last landing was saying.
@@ -70,10 +70,10 @@ void GamePlaySceneEating::gridFun() {
 bool GamePlaySceneEating::decorationAnswers(engine::Vec2 scene, engine::Vec2 world) {
     for (int i = 0; i < kCategories; ++i) {
         engine::Node* button = categoryButtons_[i];
-        if (!categoryEnabled[i] || !button->isVisible() || !minigame::hitInParent(button, world)) continue;
+        if (phase_ == Phase::Waiting || !button->isVisible() || !minigame::hitInParent(button, world)) continue;
         openCategory(i);
         playEffect(kSelectionSound);
-        gridOpen = true;
+        gridOpen_ = true;
         return true;
     }
     if (forwardArrowHit(world)) {
@@ -84,10 +84,10 @@ bool GamePlaySceneEating::decorationAnswers(engine::Vec2 scene, engine::Vec2 wor
         turnPageBack();
         return true;
     }
-    if (!gridOpen) return false;
+    if (!gridOpen_) return false;
     if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailShown)) {
-        gridOpen = false;
-        selectedItem = pick->index;
+        gridOpen_ = false;
+        selectedItem_ = pick->index;
         updateTexture(currentCategory, picture(currentCategory, pick->index), nullptr, targets_[currentCategory], scene);
     }
     return false;
@@ -96,20 +96,20 @@ bool GamePlaySceneEating::decorationAnswers(engine::Vec2 scene, engine::Vec2 wor
 void GamePlaySceneEating::itemLanded(const minigame::ItemFlight& flight) {
     putItemOn(flight);
     playEffect(kLandingSound);
-    playEffect(kLandingVoices + std::to_string(std::rand() % kLandingVoiceCount) + ".mp3");
+    playEffect(randomLine(kLandingVoices, kLandingVoiceCount));
 }
 
-// The category buttons keep their flags: "ButtonGridRemove" takes them (and the grid) away.
+// The category buttons go on answering: "ButtonGridRemove" takes them (and the grid) away.
 void GamePlaySceneEating::endDecoration() {
+    phase_ = Phase::Repair;
     tickButton_->setVisible(false);
     cameraButton_->setVisible(false);
-    cameraEnabled = false;
-    decorationTimeline_->gotoFrameAndPause(kBeforeRemoval);
-    decorationTimeline_->play("ButtonGridRemove", false);
+    engine::Timeline* decoration = timeline(Animated::Decoration);
+    decoration->gotoFrameAndPause(kBeforeRemoval);
+    decoration->play("ButtonGridRemove", false);
     runAction(framework::steps({
         framework::wait(1.0f), framework::call([this] { celebrate(); }),
-        framework::wait(2.0f), framework::call([this] { repairTimeline_->play("ButtonCome", false); }),
+        framework::wait(2.0f), framework::call([this] { timeline(Animated::Repair)->play("ButtonCome", false); }),
         framework::wait(1.0f), framework::call([this] { startRepair(); }),
     }));
-    tickEnabled = false;
 }

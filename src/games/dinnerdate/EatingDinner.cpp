@@ -6,27 +6,25 @@
 // dishes and the expression buttons answers at any time, and each answers once.
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
+#include "framework/Numbered.h"
 #include "framework/Steps.h"
-#include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
 #include <engine/Layout.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kWorkLayout = "EatingWorking2.csb";
-constexpr const char* kGirlLayout = "EatingGirl.csb";
-constexpr const char* kBoyLayout = "EatingBoy.csb";
-constexpr const char* kHeartsLayout = "Eatinghearts.csb";
-constexpr const char* kExpressionLayout = "EatingExpBg.csb";
-
 constexpr const char* kDrinkSound = "sounds/drink.mp3";
 constexpr const char* kEatSound = "sounds/eat2.mp3";
+// The girl about the ring and each dish, and the hearts after each expression.
+constexpr const char* kGreetingVoices = "sounds/ShoppingExp/";
+constexpr int kGreetingVoiceCount = 6;
+constexpr const char* kHeartsVoices = "sounds/EatingExpbtn/";
+constexpr int kHeartsVoiceCount = 3;
 
 // The boy action timeline's frame before the ring travels to the girl.
 constexpr int kRingHeldOut = 380;
@@ -59,126 +57,105 @@ constexpr Expression kExpressionTable[GamePlaySceneEating::kDishes] = {
     {110, "GirlExpress0", 4.1666f, true}, {160, "GirlExpress1", 3.1666f, false}, {210, "GirlExpress2", 3.0f, false},
 };
 
-std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
-
-std::string randomLine(const char* folder, int count) {
-    return folder + std::to_string(std::rand() % count) + ".mp3";
-}
+using framework::numbered;
 
 }  // namespace
 
 void GamePlaySceneEating::findDinner() {
     dinnerPanel_ = engine::layout::find(root_, "PartTwoBg");
-    workTimeline_ = minigame::heldTimeline(dinnerPanel_, kWorkLayout);
-
-    girl_ = engine::layout::find(dinnerPanel_, "Girl");
-    girlIdle_ = minigame::runTimeline(girl_, kGirlLayout);
-    girlIdle_->play("Breath", true);
-    girlAction_ = minigame::heldTimeline(girl_, kGirlLayout);
-    boy_ = engine::layout::find(dinnerPanel_, "boy");
-    boyIdle_ = minigame::runTimeline(boy_, kBoyLayout);
-    boyIdle_->play("Breath", true);
-    boyAction_ = minigame::heldTimeline(boy_, kBoyLayout);
-
     ringArea_ = engine::layout::find(dinnerPanel_, "dummyRing");
     ringStar_ = engine::layout::find(dinnerPanel_, "indicateStar");
-    hearts_ = engine::layout::find(dinnerPanel_, "HeartBg");
-    heartsTimeline_ = minigame::heldTimeline(hearts_, kHeartsLayout);
-    expressionPanel_ = engine::layout::find(dinnerPanel_, "ExpBg");
-    expressionTimeline_ = minigame::heldTimeline(expressionPanel_, kExpressionLayout);
-    expressionBar_ = engine::layout::find(expressionPanel_, "ButtonGrid");
+    engine::Node* expressionBar = engine::layout::find(dinnerPanel_, "ExpBg/ButtonGrid");
     for (int i = 0; i < kDishes; ++i) {
-        expressionButtons_[i] = engine::layout::find(expressionBar_, numbered("exp", i + 1));
+        expressionButtons_[i] = engine::layout::find(expressionBar, numbered("exp", i + 1));
         dishes_[i] = engine::layout::find(dinnerPanel_, numbered("Eatitem", i));
     }
-    ringReady = false;
-    dishActive.fill(false);
-    expressionActive.fill(false);
 }
 
 // The end of the guitar repair: the boy holds the ring out, and the star points at it.
 void GamePlaySceneEating::ringIsReady() {
-    boyAction_->play("RingAni1", true);
-    ringReady = true;
+    timeline(Animated::BoyAction)->play("RingAni1", true);
+    phase_ = Phase::Ring;
     ringStar_->setVisible(true);
 }
 
 void GamePlaySceneEating::ringAnswers(engine::Vec2 world) {
-    if (!ringReady || !minigame::hitInParent(ringArea_, world)) return;
+    if (phase_ != Phase::Ring || !minigame::hitInParent(ringArea_, world)) return;
+    phase_ = Phase::Dinner;
     ringStar_->setVisible(false);
-    boyAction_->gotoFrameAndPause(kRingHeldOut);
-    boyAction_->play("RingMoveToGirl", false);
+    engine::Timeline* boy = timeline(Animated::BoyAction);
+    boy->gotoFrameAndPause(kRingHeldOut);
+    boy->play("RingMoveToGirl", false);
     runAction(framework::steps({
         framework::wait(1.0f), framework::call([this] {
             playGreeting();
-            boyAction_->play("RemoveRingHand", false);
-            girlAction_->play("GirlExpress0", false);
+            timeline(Animated::BoyAction)->play("RemoveRingHand", false);
+            timeline(Animated::GirlAction)->play("GirlExpress0", false);
         }),
-        framework::wait(4.1666f), framework::call([this] { heartsTimeline_->play("ani", false); }),
+        framework::wait(4.1666f), framework::call([this] { timeline(Animated::Hearts)->play("ani", false); }),
         framework::wait(1.0f), framework::call([this] { celebrate(); }),
-        framework::wait(2.0f), framework::call([this] { workTimeline_->play("EatAbleItemCome", false); }),
-        framework::wait(2.0f), framework::call([this] { expressionTimeline_->play("GridCome", false); }),
+        framework::wait(2.0f), framework::call([this] { timeline(Animated::Work)->play("EatAbleItemCome", false); }),
+        framework::wait(2.0f), framework::call([this] { timeline(Animated::Expression)->play("GridCome", false); }),
         framework::wait(1.0f), framework::call([this] { offerDish(0); }),
     }));
-    ringReady = false;
 }
 
-void GamePlaySceneEating::playGreeting() { playEffect(randomLine("sounds/ShoppingExp/", 6)); }
+void GamePlaySceneEating::playGreeting() { playEffect(randomLine(kGreetingVoices, kGreetingVoiceCount)); }
 
-void GamePlaySceneEating::offerDish(int j) {
-    workTimeline_->play(numbered("itemAni", j), true);
-    dishActive[j] = true;
+void GamePlaySceneEating::offerDish(int course) {
+    timeline(Animated::Work)->play(numbered("itemAni", course), true);
+    course_ = course;
+    serving_ = Serving::Dish;
 }
 
-void GamePlaySceneEating::lightExpression(int i) {
-    expressionTimeline_->play(numbered("ExbtnAni", i % 3), true);
-    expressionActive[i] = true;
+void GamePlaySceneEating::lightExpression(int course) {
+    timeline(Animated::Expression)->play(numbered("ExbtnAni", course % 3), true);
+    serving_ = Serving::Expression;
 }
 
 void GamePlaySceneEating::dishAnswers(engine::Vec2 world) {
-    for (int j = 0; j < kDishes; ++j) {
-        if (!dishActive[j] || !minigame::hitInParent(dishes_[j], world)) continue;
-        const Dish& dish = kDishTable[j];
-        workTimeline_->gotoFrameAndPause(dish.pausedAt);
-        workTimeline_->play(numbered("Eat", j), false);
-        std::vector<engine::Action*> steps{framework::wait(0.5f),
-                                           framework::call([this, sound = dish.sound] { playEffect(sound); })};
-        if (dish.swallow > 0) {
-            steps.push_back(framework::wait(dish.swallow));
-            steps.push_back(framework::call([this, speaks = dish.speaksSwallowed] {
-                stopAllEffect();
-                if (speaks) playGreeting();
-            }));
-        }
-        steps.push_back(framework::wait(1.0f));
-        steps.push_back(framework::call([this, j, spoke = dish.speaksSwallowed] {
-            if (!spoke) playGreeting();
-            celebrate();
-            lightExpression(j);
+    const int j = course_;
+    if (serving_ != Serving::Dish || !minigame::hitInParent(dishes_[j], world)) return;
+    serving_ = Serving::Nothing;
+    const Dish& dish = kDishTable[j];
+    engine::Timeline* work = timeline(Animated::Work);
+    work->gotoFrameAndPause(dish.pausedAt);
+    work->play(numbered("Eat", j), false);
+    std::vector<engine::Action*> steps{framework::wait(0.5f),
+                                       framework::call([this, sound = dish.sound] { playEffect(sound); })};
+    if (dish.swallow > 0) {
+        steps.push_back(framework::wait(dish.swallow));
+        steps.push_back(framework::call([this, speaks = dish.speaksSwallowed] {
+            stopAllEffect();
+            if (speaks) playGreeting();
         }));
-        runAction(framework::steps(std::move(steps)));
-        dishActive[j] = false;
     }
+    steps.push_back(framework::wait(1.0f));
+    steps.push_back(framework::call([this, j, spoke = dish.speaksSwallowed] {
+        if (!spoke) playGreeting();
+        celebrate();
+        lightExpression(j);
+    }));
+    runAction(framework::steps(std::move(steps)));
 }
 
 void GamePlaySceneEating::expressionAnswers(engine::Vec2 world) {
-    for (int i = 0; i < kDishes; ++i) {
-        if (!expressionActive[i] || !minigame::hitInParent(expressionButtons_[i], world)) continue;
-        const Expression& expression = kExpressionTable[i];
-        expressionTimeline_->gotoFrameAndPause(expression.pausedAt);
-        if (expression.hideButton) expressionButtons_[i]->setVisible(false);
-        girlAction_->play(expression.animation, false);
-        boyAction_->play(expression.animation, false);
-        runAction(framework::steps({
-            framework::wait(expression.hearts), framework::call([this] {
-                heartsTimeline_->play("ani", false);
-                playEffect(randomLine("sounds/EatingExpbtn/", 3));
-            }),
-            framework::wait(1.0f), framework::call([this] { celebrate(); }),
-            framework::wait(1.0f), framework::call([this, i] {
-                if (i + 1 < kDishes) offerDish(i + 1);
-            }),
-        }));
-        expressionActive[i] = false;
-    }
+    const int i = course_;
+    if (serving_ != Serving::Expression || !minigame::hitInParent(expressionButtons_[i], world)) return;
+    serving_ = Serving::Nothing;
+    const Expression& expression = kExpressionTable[i];
+    timeline(Animated::Expression)->gotoFrameAndPause(expression.pausedAt);
+    if (expression.hideButton) expressionButtons_[i]->setVisible(false);
+    timeline(Animated::GirlAction)->play(expression.animation, false);
+    timeline(Animated::BoyAction)->play(expression.animation, false);
+    runAction(framework::steps({
+        framework::wait(expression.hearts), framework::call([this] {
+            timeline(Animated::Hearts)->play("ani", false);
+            playEffect(randomLine(kHeartsVoices, kHeartsVoiceCount));
+        }),
+        framework::wait(1.0f), framework::call([this] { celebrate(); }),
+        framework::wait(1.0f), framework::call([this, i] {
+            if (i + 1 < kDishes) offerDish(i + 1);
+        }),
+    }));
 }

@@ -8,14 +8,12 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr const char* kLayout = "Eating.csb";
-constexpr const char* kDecorationLayout = "EatingDressUp.csb";
-constexpr const char* kSingerLayout = "EatingSinger.csb";
 constexpr const char* kStartSound = "sounds/eatingstart.mp3";
-constexpr const char* kCameraSound = "sounds/camera.mp3";
-constexpr const char* kSaveSound = "sounds/save.mp3";
 
 constexpr engine::Vec2 kCameraAt{250, 560};
 constexpr engine::Vec2 kNextAt{180, 560};
@@ -23,9 +21,34 @@ constexpr engine::Vec2 kHomeAt{40, 560};
 constexpr engine::Vec2 kSoundAt{110, 560};
 constexpr engine::Vec2 kEmittersAt{480, 320};
 constexpr engine::Vec2 kTrailAt{510, 50};
-constexpr int kButtonZ = 1;
-constexpr int kBurstZ = 5;
-constexpr int kFrameImageZ = 20;
+
+// Every timeline of the scene: the node of the layout it runs on ("" for the root), its file,
+// and the idle animation it loops from the start. The others stand at their first frame until
+// the game plays them; the layout's own is never played, each panel runs its own.
+using Animated = GamePlaySceneEating::Animated;
+struct TimelineRow {
+    Animated which;
+    const char* node;
+    const char* file;
+    const char* idle;
+};
+constexpr TimelineRow kTimelineRows[] = {
+    {Animated::Layout, "", kLayout, nullptr},
+    {Animated::Decoration, "DressUpBg", "EatingDressUp.csb", nullptr},
+    {Animated::SingerIdle, "DressUpBg/GuitarBoy", "EatingSinger.csb", "Breath"},
+    {Animated::SingerAction, "DressUpBg/GuitarBoy", "EatingSinger.csb", nullptr},
+    {Animated::Repair, "guiterRepairBg", "EatingGuitarRepair.csb", nullptr},
+    {Animated::Work, "PartTwoBg", "EatingWorking2.csb", nullptr},
+    {Animated::GirlIdle, "PartTwoBg/Girl", "EatingGirl.csb", "Breath"},
+    {Animated::GirlAction, "PartTwoBg/Girl", "EatingGirl.csb", nullptr},
+    {Animated::BoyIdle, "PartTwoBg/boy", "EatingBoy.csb", "Breath"},
+    {Animated::BoyAction, "PartTwoBg/boy", "EatingBoy.csb", nullptr},
+    {Animated::Hearts, "PartTwoBg/HeartBg", "Eatinghearts.csb", nullptr},
+    {Animated::Expression, "PartTwoBg/ExpBg", "EatingExpBg.csb", nullptr},
+};
+static_assert(std::size(kTimelineRows) == GamePlaySceneEating::kTimelines &&
+                  static_cast<std::size_t>(Animated::Expression) + 1 == GamePlaySceneEating::kTimelines,
+              "one row for every timeline");
 
 }  // namespace
 
@@ -49,57 +72,40 @@ void GamePlaySceneEating::loadLayout() {
     root_->setPosition(480, 320);
     root_->setAnchorPoint({0.5f, 0.5f});
     addChild(root_, 0);
-    // The whole layout's own timeline stands still: each panel runs its own.
-    rootTimeline_ = minigame::heldTimeline(root_, kLayout);
-
-    decorationPanel_ = engine::layout::find(root_, "DressUpBg");
-    decorationTimeline_ = minigame::heldTimeline(decorationPanel_, kDecorationLayout);
-
-    singer_ = engine::layout::find(decorationPanel_, "GuitarBoy");
-    singerIdle_ = minigame::runTimeline(singer_, kSingerLayout);
-    singerIdle_->play("Breath", true);
-    singerAction_ = minigame::heldTimeline(singer_, kSingerLayout);
-    guitar_ = engine::layout::find(singer_, "MainBone/GuitarBone");
+    for (const TimelineRow& row : kTimelineRows) {
+        engine::Node* node = *row.node ? engine::layout::find(root_, row.node) : root_;
+        engine::Timeline*& timeline = timelines_[static_cast<std::size_t>(row.which)];
+        if (row.idle) {
+            timeline = minigame::runTimeline(node, row.file);
+            timeline->play(row.idle, true);
+        } else {
+            timeline = minigame::heldTimeline(node, row.file);
+        }
+    }
 }
 
 void GamePlaySceneEating::LoadButton() {
-    makeStandardButtons();
+    loadForwardButtons({.camera = kCameraAt,
+                        .next = kNextAt,
+                        .home = kHomeAt,
+                        .sound = kSoundAt,
+                        .burstFile = "particles/endScene.plist",
+                        .emittersAt = kEmittersAt,
+                        .trailAt = kTrailAt,
+                        .itemScale = 0.7f,
+                        .buttonBar = buttonBar_});
     cameraButton_->setVisible(false);  // until decoration begins
-    place(cameraButton_.get(), kCameraAt, kButtonZ);
-    place(nextButton_.get(), kNextAt, kButtonZ);
-    place(homeButton_.get(), kHomeAt, kButtonZ);
-    addSoundButton(kSoundAt, this);
-
-    burst_ = engine::ParticleEmitter::create("particles/endScene.plist");
-    place(burst_, kEmittersAt, kBurstZ);
-    burst_->stop();
-    makeEmitters("particles/tinyExp.plist");
-    placeEmitter(touchSparkle_.get(), kEmittersAt);
-    placeEmitter(itemTrail_.get(), kTrailAt);
-    // The trail lingers a second after it stops emitting, so its last sparks fade where they are.
-    flightStyle_ = {.startScale = 0.7f, .endScale = 0.7f, .seconds = 0.7f, .trail = itemTrail_.get(), .trailLinger = 1.0f};
-
-    frameImage_ = engine::Sprite::create("frame.png");
-    frameImage_->setAnchorPoint({0, 0});
-    frameImage_->setVisible(false);
-    place(frameImage_, {0, 0}, kFrameImageZ);
-
-    setUpPhoto();
-    loadInterAd(this, nullptr);
 }
 
-void GamePlaySceneEating::setUpPhoto() {
-    snapshot_.setUp(this);
-    engine::layout::find(snapshot_.root(), "frame/next");  // part of the frame, not used here
-    scaleUpDown(snapshot_.saveButton(), 0.3f, 1.1f, 1.0f);
-    snapshot_.hides(nextButton_.get());
-    snapshot_.hides(homeButton_.get());
-    // After the tick the camera is done with: a photo begun before it and saved or closed after
-    // it must not bring back a button that no longer answers.
-    snapshot_.hides([this](bool shown) { cameraButton_->setVisible(shown && cameraEnabled); });
-    for (engine::Node* button : categoryButtons_) snapshot_.hides(button);
-    snapshot_.hides(buttonBar_);
-    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
+bool GamePlaySceneEating::cameraEnabled() const { return phase_ == Phase::Decoration; }
+
+GamePlaySceneEating::View GamePlaySceneEating::view() const {
+    View v{phase_, selectedItem_, -1, -1, course_, serving_};
+    for (int k = 0; k < kTools; ++k) {
+        if (tools_[k].offered()) v.toolOffered = k;
+        if (tools_[k].carried()) v.toolHeld = k;
+    }
+    return v;
 }
 
 // ----- the entry: a greeting, and four seconds later the decoration controls -----
@@ -110,17 +116,15 @@ void GamePlaySceneEating::onEnterTransitionDidFinish() {
     runAction(framework::steps({
         framework::wait(3.0f), framework::call([this] {
             playEffect(kStartSound);
-            decorationTimeline_->play("ButtonCome", false);
+            timeline(Animated::Decoration)->play("ButtonCome", false);
         }),
         framework::wait(1.0f), framework::call([this] { startDecoration(); }),
     }));
 }
 
 void GamePlaySceneEating::startDecoration() {
-    decorationTimeline_->play("ButtonAni", true);
-    categoryEnabled.fill(true);
-    cameraEnabled = true;
-    tickEnabled = true;
+    timeline(Animated::Decoration)->play("ButtonAni", true);
+    phase_ = Phase::Decoration;
     cameraButton_->setVisible(true);
 }
 
@@ -131,11 +135,10 @@ bool GamePlaySceneEating::onTouchBegan(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
 
-    bool claimed = false;
-    if (frameButtonsAnswer(scene, world, claimed)) return claimed;
+    if (buttonsAnswer(scene, world)) return false;
 
     sparkleAt(scene);
-    if (tickEnabled && minigame::hitInParent(tickButton_, world)) endDecoration();
+    if (phase_ == Phase::Decoration && minigame::hitInParent(tickButton_, world)) endDecoration();
     if (decorationAnswers(scene, world)) return false;
     if (toolAnswers(world)) return true;
     ringAnswers(world);
@@ -144,26 +147,14 @@ bool GamePlaySceneEating::onTouchBegan(engine::Touch& touch) {
     return true;
 }
 
-bool GamePlaySceneEating::frameButtonsAnswer(engine::Vec2 scene, engine::Vec2 world, bool& claimed) {
-    claimed = false;
+bool GamePlaySceneEating::buttonsAnswer(engine::Vec2 scene, engine::Vec2 world) {
     // Home and next answer where they stand, shown or not (a photo hides them). Once the scene
     // is on its way out nothing else of this touch may start.
     if (minigame::hitInScene(homeButton_.get(), scene) && goHome()) return true;
     if (minigame::hitInScene(nextButton_.get(), scene) && goToShopping()) return true;
-    if (cameraEnabled && cameraButton_->isVisible() && minigame::hitInScene(cameraButton_.get(), scene)) {
-        playEffect(kCameraSound);
-        forwardButtonTapped();
-    }
-    if (snapshot_.saveHit(world)) {
-        saveTapped();
-        playEffect(kSaveSound);
-        return true;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return true;
-    }
-    return false;
+    if (cameraEnabled() && cameraButton_->isVisible() && minigame::hitInScene(cameraButton_.get(), scene))
+        forwardCameraTapped();
+    return forwardPhotoFrameAnswers(world);
 }
 
 void GamePlaySceneEating::onTouchMoved(engine::Touch& touch) { dragTool(minigame::worldPoint(touch)); }

@@ -119,15 +119,15 @@ void GamePlaySceneDressUp::openWardrobe(int category) {
 
 void GamePlaySceneDressUp::pickItem(const Pick& pick) {
     // Who speaks follows the view; in the second after a switch both do.
-    if (boyViewOn) playEffect(kPickVoices + std::to_string(std::rand() % kPickVoiceCount) + ".mp3");
-    if (girlViewOn) playEffect(kPickVoices + std::to_string(std::rand() % kPickVoiceCount) + "g.mp3");
+    if (boyViewOn) playEffect(randomLine(kPickVoices, kPickVoiceCount));
+    if (girlViewOn) playEffect(randomLine(kPickVoices, kPickVoiceCount, 0, "g.mp3"));
     itemPath_ = itemFolder(currentCategory, pick.index) + kWardrobe[currentCategory].firstPicture;
     updateTexture(currentCategory, itemPath_, pick.thumbnail, targets_[currentCategory], pick.index);
     gridFunOut();
 }
 
 void GamePlaySceneDressUp::itemLanded(const minigame::ItemFlight& flight) {
-    playEffect(kLandingVoices + std::to_string(std::rand() % kLandingVoiceCount) + ".mp3");
+    playEffect(randomLine(kLandingVoices, kLandingVoiceCount));
     const std::string particle = "Particle_" + std::to_string(std::rand() % kLayoutParticleCount);
     engine::layout::find<engine::ParticleEmitter>(root_, particle)->restart();
 

@@ -138,25 +138,7 @@ bool GamePlaySceneDressUp::onTouchBegan(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
     sparkleAt(scene);
-
-    // The three buttons answer where they stand, shown or not.
-    if (minigame::hitInScene(homeButton_.get(), scene)) {
-        goHome();
-        return false;
-    }
-    if (minigame::hitInScene(nextButton_.get(), scene)) {
-        goToMakeUp();
-        return false;
-    }
-    if (minigame::hitInScene(cameraButton_.get(), scene)) takePhoto();
-    if (snapshot_.saveHit(world)) {
-        saveTapped();
-        return false;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return false;
-    }
+    if (frameButtonsAnswer(scene, world)) return false;
 
     // The switch area, and then the category buttons: one tap may do both.
     engine::Node* switchArea = engine::layout::find(root_, kSwitchArea);
@@ -205,9 +187,8 @@ void GamePlaySceneDressUp::switchToGirlView() {
 
 // ----- leaving -----
 
-void GamePlaySceneDressUp::goHome() { leaveFor(plainLeaving(), framework::Way::Home); }
-
-void GamePlaySceneDressUp::goToMakeUp() {
+// The interstitial is asked for on the way to make-up only.
+void GamePlaySceneDressUp::nextTapped() {
     loadInterAd(this, nullptr);
-    leaveFor(plainLeaving(), framework::Way::Next);
+    MiniGameScene::nextTapped();
 }

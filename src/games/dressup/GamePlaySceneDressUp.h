@@ -23,10 +23,14 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
-    // The view: (false, true) the girl's, (true, false) the boy's; (true, true) for the second
-    // after each switch, while the characters change places.
-    bool boyViewOn = false;
-    bool girlViewOn = true;
+    /// What the scene knows that its nodes do not show as such (tests read it).
+    struct View {
+        /// (false, true) the girl's view, (true, false) the boy's; (true, true) for the second
+        /// after each switch, while the characters change places.
+        bool boyViewOn;
+        bool girlViewOn;
+    };
+    View view() const { return {boyViewOn, girlViewOn}; }
 
     static constexpr int kCategories = 6;
 
@@ -49,6 +53,7 @@ protected:
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
+    void nextTapped() override;
 
 private:
     // ----- the scene (GamePlaySceneDressUp.cpp) -----
@@ -56,8 +61,6 @@ private:
     void loadCharacters();
     void switchToBoyView();
     void switchToGirlView();
-    void goHome();
-    void goToMakeUp();
 
     // ----- the wardrobe (DressUpWardrobe.cpp) -----
     void makeThumbnails();
@@ -66,6 +69,10 @@ private:
     void pickItem(const Pick& pick);
     void itemLanded(const minigame::ItemFlight& flight) override;
     engine::Sprite* wardrobePart(const std::string& name) const;
+
+    // Whose view it is (see View).
+    bool boyViewOn = false;
+    bool girlViewOn = true;
 
     // Owned by the scene graph.
     engine::Node* root_ = nullptr;

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kLayout = "makeUp.csb";
 constexpr const char* kGirlLayout = "makeUpGirl.csb";
 constexpr const char* kButtonBar = "buttonGrid";
+constexpr const char* kBarComes = "buttonCome";
 constexpr const char* kStartVoice = "sounds/orlo/MakeUp-Scene/speaking/start.mp3";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 
@@ -45,8 +46,6 @@ bool GamePlaySceneMakeUp::init() {
     engine::Settings::instance().writeInt(keys::handOnScene, 2);
     addTopMask(kTopMaskAt);
 
-    toolReady = {};
-    toolHeld = {};
     categoryCount = kCategories;
     pageCount = 4;
     slotsPerPage = 3;
@@ -66,7 +65,7 @@ bool GamePlaySceneMakeUp::init() {
     setGridNodes(grid, engine::layout::find(grid, "up"), engine::layout::find(grid, "down"));
     makeThumbnails();
     findFaceSprites();
-    findTools();
+    setUpTools();
 
     setSceneScale(this);
     return true;
@@ -80,8 +79,7 @@ void GamePlaySceneMakeUp::loadLayout() {
 }
 
 void GamePlaySceneMakeUp::loadGirl() {
-    girl_ = engine::layout::find(root_, "girl");
-    girlTimeline_ = minigame::heldTimeline(girl_, kGirlLayout);
+    girlTimeline_ = minigame::heldTimeline(engine::layout::find(root_, "girl"), kGirlLayout);
 }
 
 // ----- becoming active and the entry -----
@@ -104,7 +102,7 @@ void GamePlaySceneMakeUp::onEnterTransitionDidFinish() {
         framework::wait(kEntryPause),
         framework::call([this] {
             playEffect(kSelectionSound);
-            rootTimeline_->play("buttonCome", false);
+            rootTimeline_->play(kBarComes, false);
             girlPlays("Breath", true);
         }),
         framework::wait(kEntryPause),
@@ -118,25 +116,7 @@ bool GamePlaySceneMakeUp::onTouchBegan(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     const engine::Vec2 world = minigame::worldPoint(touch);
     sparkleAt(scene);
-
-    // The three buttons answer where they stand, shown or not.
-    if (minigame::hitInScene(homeButton_.get(), scene)) {
-        goHome();
-        return false;
-    }
-    if (minigame::hitInScene(nextButton_.get(), scene)) {
-        goToNailSalon();
-        return false;
-    }
-    if (minigame::hitInScene(cameraButton_.get(), scene)) takeMakeUpPhoto();
-    if (snapshot_.saveHit(world)) {
-        saveTapped();
-        return false;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return false;
-    }
+    if (frameButtonsAnswer(scene, world)) return false;
 
     // The category buttons, like the three above, answer hidden too (during a photo).
     if (const int category = categoryButtonAt(scene); category >= 0) {
@@ -152,7 +132,7 @@ bool GamePlaySceneMakeUp::onTouchBegan(engine::Touch& touch) {
         return false;
     }
     if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailAndGridShown)) pickItem(*pick);
-    grabTool(scene);
+    takeTool(scene);
     return true;
 }
 
@@ -170,10 +150,15 @@ void GamePlaySceneMakeUp::onTouchEnded(engine::Touch&) {
 // ----- the photo -----
 
 // The picture shows the face alone: the bar, the grid and the category buttons go too, and the
-// layout's timeline stands still so nothing moves under the capture.
-void GamePlaySceneMakeUp::takeMakeUpPhoto() {
+// layout's timeline stands still so nothing moves under the capture. A bar still popping in is
+// stood at the rest frame instead, fully in, where a category button would send it: stilled half
+// way, its buttons would stay too small to tap, and only a tap on one of them moves the timeline.
+void GamePlaySceneMakeUp::cameraTapped() {
     beginPhoto();
-    rootTimeline_->pause();
+    if (rootTimeline_->isPlaying() && rootTimeline_->currentAnimation() == kBarComes)
+        rootTimeline_->gotoFrameAndPause(kRestFrame);
+    else
+        rootTimeline_->pause();
     showCategoryBar(false);
     hideGrid();
     capturePhoto();
@@ -189,9 +174,3 @@ void GamePlaySceneMakeUp::onScreenShot(bool succeeded, const std::string& path) 
     showCategoryBar(true);
     MiniGameScene::onScreenShot(succeeded, path);
 }
-
-// ----- leaving -----
-
-void GamePlaySceneMakeUp::goHome() { leaveFor(plainLeaving(), framework::Way::Home); }
-
-void GamePlaySceneMakeUp::goToNailSalon() { leaveFor(plainLeaving(), framework::Way::Next); }

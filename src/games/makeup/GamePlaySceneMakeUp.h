@@ -9,9 +9,13 @@
 // photo and leaving); the categories, picking and landing in MakeUpKit.cpp; the three tools and
 // the rubbing in MakeUpTools.cpp.
 #include "framework/Factory.h"
+#include "framework/minigame/CarriedThing.h"
+#include "framework/minigame/Later.h"
 #include "framework/minigame/MiniGameScene.h"
+#include "framework/minigame/Rub.h"
 
 #include <array>
+#include <string>
 
 namespace engine {
 class Timeline;
@@ -30,27 +34,23 @@ public:
     /// (tool k belongs to category k).
     enum Category { kLipstick, kBlush, kEyeShadow, kLenses, kEarrings, kCategories };
     static constexpr int kTools = 3;
-    /// The rub counter's last counting value: the next step inside the rub area finishes the rub.
-    static constexpr int kRubSteps = 250;
 
-    // Per tool (0 lipstick, 1 blush, 2 eye shadow): a colour was picked, so the tool can be
-    // grabbed; and the finger holds it now.
-    std::array<bool, kTools> toolReady{};
-    std::array<bool, kTools> toolHeld{};
+    /// A tool waits where it is (no colour of its own to rub in), may be taken up (wherever it
+    /// stands, parked off screen too), or is in the finger.
+    enum class Tool { Waiting, Ready, Held };
+
+    /// What the scene knows that its nodes do not show as such (tests and benches read it).
+    struct View {
+        std::array<Tool, kTools> tools;
+        /// The rub steps since the last finished rub, one count for the three tools.
+        int rubCount;
+    };
+    View view() const;
 
     // For tests and dumps.
     engine::Node* layoutRoot() const { return root_; }
     engine::Timeline* layoutTimeline() const { return rootTimeline_; }
-    engine::Node* girl() const { return girl_; }
     engine::Timeline* girlTimeline() const { return girlTimeline_; }
-    /// The face sprite that receives the make-up of `category`.
-    engine::Sprite* faceTarget(int category) const;
-    /// The closed eyelid shown while eye shadow is rubbed on.
-    engine::Sprite* closedEyelid() const { return closedEyelid_; }
-    engine::Sprite* tool(int k) const;
-    engine::Node* rubArea() const { return rubArea_; }
-    /// The rub counter, shared by the three tools: kept in the rub area's opacity.
-    int rubCount() const;
 
 protected:
     GamePlaySceneMakeUp() = default;
@@ -61,17 +61,20 @@ protected:
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
+    /// The inline photo, with the bar, the grid and the category buttons out of the picture.
+    void cameraTapped() override;
     void sendItem(minigame::ItemFlight flight) override;
     void itemLanded(const minigame::ItemFlight& flight) override;
 
 private:
+    // Where the layout timeline stands while a category is open: every track at rest, the bar in
+    // and the girl unzoomed.
+    static constexpr int kRestFrame = 160;
+
     // ----- the scene (GamePlaySceneMakeUp.cpp) -----
     void loadLayout();
     void loadGirl();
-    void takeMakeUpPhoto();
     void showCategoryBar(bool shown);
-    void goHome();
-    void goToNailSalon();
 
     // ----- the kit (MakeUpKit.cpp) -----
     void makeThumbnails();
@@ -83,28 +86,40 @@ private:
     void backToBreathAfter(float seconds);
 
     // ----- the tools (MakeUpTools.cpp) -----
-    void findTools();
+    void setUpTools();
+    void setUpRub();
+    void offerTool(int category);
     void parkTools();
     void readyTool(int k);
-    bool grabTool(engine::Vec2 scenePoint);
+    bool takeTool(engine::Vec2 scenePoint);
+    /// The tool in the finger, or -1.
+    int heldTool() const;
     void rub(engine::Vec2 scenePoint);
-    void rubStep(int k);
+    void colourStep(int k);
+    void showColour(int k, int level);
+    void showClosedLids(int level);
     void rubDone(int k);
     void putToolsBack();
-    void setRubCount(int count);
+
+    std::array<minigame::CarriedThing, kTools> tools_;
+    // One counter for the three tools, over the rub area: progress made with one carries over to
+    // the next.
+    minigame::Rub rub_;
+    // How far each tool's colour has come in (0 see-through ... 255 solid), and the shut lids with
+    // the shadow on them; their sprites' opacities show it.
+    std::array<int, kTools> colourIn_{};
+    int closedLidsIn_ = 0;
+    // Her way back to breathing after a gesture: any later gesture calls it off.
+    minigame::Later backToBreath_;
 
     // Owned by the scene graph.
     engine::Node* root_ = nullptr;
     engine::Timeline* rootTimeline_ = nullptr;
-    engine::Node* girl_ = nullptr;
     engine::Timeline* girlTimeline_ = nullptr;
     engine::Node* buttonBar_ = nullptr;
     engine::Node* rubArea_ = nullptr;
-    std::array<engine::Sprite*, kTools> tools_{};
+    std::array<engine::Sprite*, kTools> toolSprites_{};
     std::array<engine::Node*, kTools> hintHands_{};
     std::array<engine::Sprite*, kCategories> targets_{};
     engine::Sprite* closedEyelid_ = nullptr;
-    // Counts the girl's animations as the scene starts them, so a late way back to breathing
-    // can tell whether its gesture is still the one playing.
-    int girlMoves_ = 0;
 };

@@ -1,7 +1,7 @@
 // What the make-up scene offers: five categories of twelve colours or items on four grid pages.
 // Lipstick, blush and eye shadow are put on the face at once, see-through, and rubbed in with
 // their tools (MakeUpTools.cpp); lenses and earrings fly from the grid onto the girl. Nothing
-// records what was chosen but the pictures and opacities of the face sprites.
+// records what was chosen but the pictures of the face sprites.
 #include "games/makeup/GamePlaySceneMakeUp.h"
 
 #include "framework/Steps.h"
@@ -10,7 +10,6 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@ namespace {
 // Thumbnails sit on three slots of the grid, in the grid's own space.
 const std::vector<engine::Vec2> kSlotPositions{{92.66f, 44.52f}, {288.66f, 39.52f}, {484.66f, 45.52f}};
 constexpr int kThumbnailZ = 3;
-constexpr int kLayoutFrameOfKit = 160;
 
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr const char* kPickVoices = "sounds/orlo/MakeUp-Scene/speaking/";
@@ -48,15 +46,7 @@ constexpr const char* kClosedEyelidPath = "girl/MainBone/BodyBone/faceBone/eyecl
 
 std::string folderOf(int category) { return "makeUp/item_" + std::to_string(category) + "/"; }
 
-std::string randomLine(const char* folder, int count, int first = 0) {
-    return folder + std::to_string(std::rand() % count + first) + ".mp3";
-}
-
 }  // namespace
-
-engine::Sprite* GamePlaySceneMakeUp::faceTarget(int category) const {
-    return category >= 0 && category < kCategories ? targets_[category] : nullptr;
-}
 
 void GamePlaySceneMakeUp::makeThumbnails() {
     ItemGrid::makeThumbnails(
@@ -71,17 +61,14 @@ void GamePlaySceneMakeUp::findFaceSprites() {
 }
 
 void GamePlaySceneMakeUp::openKit(int category) {
-    rootTimeline_->gotoFrameAndPause(kLayoutFrameOfKit);
+    rootTimeline_->gotoFrameAndPause(kRestFrame);
     girlTimeline_->pause();
     girlPlays("Breath", true);
-    closedEyelid_->setOpacity(0);
+    showClosedLids(0);
     playEffect(kSelectionSound);
     parkTools();
     for (engine::Node* hand : hintHands_) hand->setVisible(false);
-    // Lenses and earrings leave the tools as they were; a colour category makes its tool the
-    // one that can be grabbed, once a colour of it is picked and the tool comes back.
-    if (category < kTools)
-        for (int k = 0; k < kTools; ++k) toolReady[k] = k == category;
+    offerTool(category);
     openCategory(category);
 }
 
@@ -89,10 +76,10 @@ void GamePlaySceneMakeUp::pickItem(const Pick& pick) {
     const int category = currentCategory;
     if (category < kTools) {
         if (category == kLipstick)
-            tools_[kLipstick]->setTexture(folderOf(kLipstick) + "lipstick/" + std::to_string(pick.index) + ".png");
+            toolSprites_[kLipstick]->setTexture(folderOf(kLipstick) + "lipstick/" + std::to_string(pick.index) + ".png");
         readyTool(category);
         // A new colour starts see-through; the counter goes on where the last rub left it.
-        targets_[category]->setOpacity(0);
+        showColour(category, 0);
         if (category == kEyeShadow) {
             rootTimeline_->play("zoomIn", false);
             girlPlays("eyeClose", false);
@@ -144,7 +131,7 @@ void GamePlaySceneMakeUp::restartShine(int k) {
 }
 
 void GamePlaySceneMakeUp::girlPlays(const std::string& animation, bool loop) {
-    ++girlMoves_;
+    backToBreath_.cancel();
     girlTimeline_->play(animation, loop);
 }
 
@@ -152,11 +139,5 @@ void GamePlaySceneMakeUp::girlPlays(const std::string& animation, bool loop) {
 // rub has replaced keeps its word to itself (her eyes stay shut for the shadow, a new gesture
 // plays out).
 void GamePlaySceneMakeUp::backToBreathAfter(float seconds) {
-    const int gesture = girlMoves_;
-    runAction(framework::steps({
-        framework::wait(seconds),
-        framework::call([this, gesture] {
-            if (girlMoves_ == gesture) girlPlays("Breath", true);
-        }),
-    }));
+    backToBreath_.start(this, seconds, [this] { girlPlays("Breath", true); });
 }

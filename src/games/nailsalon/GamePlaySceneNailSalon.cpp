@@ -8,22 +8,19 @@
 #include <engine/Particles.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kLayout = "NailSalon.csb";
 constexpr const char* kStartVoice = "sounds/NailSalonstart.mp3";
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
-constexpr const char* kCameraSound = "sounds/camera.mp3";
-constexpr const char* kSaveSound = "sounds/save.mp3";
 
 constexpr engine::Vec2 kCameraAt{650, 565};
 constexpr engine::Vec2 kNextAt{720, 565};
 constexpr engine::Vec2 kHomeAt{240, 565};
 constexpr engine::Vec2 kSoundAt{310, 565};
 constexpr engine::Vec2 kEmittersAt{480, 320};
-constexpr int kButtonZ = 1;
-constexpr int kBurstZ = 5;
-constexpr int kFrameImageZ = 20;
 
 // Thumbnails stand in a column on the grid, in the grid's own space.
 const std::vector<engine::Vec2> kSlotPositions{{129, 437}, {129, 314}, {129, 191}};
@@ -53,22 +50,12 @@ std::string GamePlaySceneNailSalon::nailPicture(int style, int nail, int colour)
 bool GamePlaySceneNailSalon::init(engine::PhysicsWorld* world) {
     if (!buildFrame(world)) return false;
 
-    selectedItem = 0;
     currentCategory = 0;
     currentPage = 0;
-    nailStyle = 0;
-    fingerColour.fill(0);
-    categoryEnabled.fill(false);
-    cameraEnabled = false;
-
     loadLayout();
     findNodes();
-
-    brushShown = brushDragging = false;
-    stickerPicked = stickerDragging = false;
-    ringPicked = ringDragging = false;
-    braceletPicked = braceletDragging = false;
-    rubCount = 0;
+    setUpPainting();
+    setUpCarriedThings();
     categoryCount = kCategories;
     pageCount = kPages;
     slotsPerPage = kSlots;
@@ -94,9 +81,7 @@ void GamePlaySceneNailSalon::findNodes() {
         const std::string k = std::to_string(i);
         categoryButtons_.push_back(find(root_, "btn" + k));
         nails_[i] = find<engine::Sprite>(root_, "NailPolish" + k);
-        nailPainted[i] = false;
         nailHints_[i] = find(root_, "Nailpolishcircle" + k);
-        circlePending[i] = true;
     }
     for (int j = 0; j < kRingPlaces; ++j) {
         ringPlaces_[j] = find<engine::Sprite>(root_, "ring" + std::to_string(j));
@@ -108,7 +93,7 @@ void GamePlaySceneNailSalon::findNodes() {
     braceletPlace_ = find<engine::Sprite>(root_, "dressitem4");
     stickerHint_ = find(root_, "stickercircle");
     braceletHint_ = find(root_, "barseltcircle");
-    brush_ = find<engine::Sprite>(root_, "nailBrush");
+    brushImage_ = find<engine::Sprite>(root_, "nailBrush");
     stickerImage_ = find<engine::Sprite>(root_, "Sticker");
     ringImage_ = find<engine::Sprite>(root_, "ring");
     braceletImage_ = find<engine::Sprite>(root_, "Barselt");
@@ -128,40 +113,15 @@ void GamePlaySceneNailSalon::makeThumbnails() {
 }
 
 void GamePlaySceneNailSalon::LoadButton() {
-    makeStandardButtons();
-    place(cameraButton_.get(), kCameraAt, kButtonZ);
-    place(nextButton_.get(), kNextAt, kButtonZ);
-    place(homeButton_.get(), kHomeAt, kButtonZ);
-    addSoundButton(kSoundAt, this);
-
-    burst_ = engine::ParticleEmitter::create("particles/explosion.plist");
-    place(burst_, kEmittersAt, kBurstZ);
-    burst_->stop();
-    makeEmitters("particles/tinyExp.plist");
-    placeEmitter(touchSparkle_.get(), kEmittersAt);
-    placeEmitter(itemTrail_.get(), kEmittersAt);
-    flightStyle_ = {.startScale = 0.5f, .endScale = 0.5f, .seconds = 0.7f, .trail = itemTrail_.get(), .trailLinger = 1.0f};
-
-    frameImage_ = engine::Sprite::create("frame.png");
-    frameImage_->setAnchorPoint({0, 0});
-    frameImage_->setVisible(false);
-    place(frameImage_, {0, 0}, kFrameImageZ);
-
-    setUpPhoto();
-    loadInterAd(this, nullptr);
-}
-
-void GamePlaySceneNailSalon::setUpPhoto() {
-    snapshot_.setUp(this);
-    // Looked up as the layout has it; this scene's frame has no use for it.
-    engine::layout::find(snapshot_.root(), "frame/next");
-    scaleUpDown(snapshot_.saveButton(), 0.3f, 1.1f, 1.0f);
-    snapshot_.hides(nextButton_.get());
-    snapshot_.hides(homeButton_.get());
-    snapshot_.hides(cameraButton_.get());
-    for (engine::Node* button : categoryButtons_) snapshot_.hides(button);
-    snapshot_.hides(buttonBar_);
-    snapshot_.hides([this](bool shown) { shown ? showSoundBtn() : hideSoundBtn(); });
+    loadForwardButtons({.camera = kCameraAt,
+                        .next = kNextAt,
+                        .home = kHomeAt,
+                        .sound = kSoundAt,
+                        .burstFile = "particles/explosion.plist",
+                        .emittersAt = kEmittersAt,
+                        .trailAt = kEmittersAt,
+                        .itemScale = 0.5f,
+                        .buttonBar = buttonBar_});
 }
 
 // ----- the entry -----
@@ -177,8 +137,7 @@ void GamePlaySceneNailSalon::onEnterTransitionDidFinish() {
         framework::wait(kCategoriesAnswerAfter),
         framework::call([this] {
             rootTimeline_->play("ButtonAni", true);
-            categoryEnabled.fill(true);
-            cameraEnabled = true;
+            phase_ = Phase::Decorating;
         }),
     }));
 }
@@ -195,23 +154,13 @@ bool GamePlaySceneNailSalon::onTouchBegan(engine::Touch& touch) {
     if (minigame::hitInScene(nextButton_.get(), scene) && nextButton_->isVisible()) goToDinnerDate();
     // The camera answers where it stands, shown or not: under the snapshot a tap there takes
     // another photo.
-    if (cameraEnabled && minigame::hitInScene(cameraButton_.get(), scene)) {
-        playEffect(kCameraSound);
-        forwardButtonTapped();
-    }
-    if (snapshot_.saveHit(world)) {
-        saveSalonPhoto();
-        return false;
-    }
-    if (snapshot_.closeHit(world)) {
-        closeTapped();
-        return false;
-    }
+    if (cameraEnabled() && minigame::hitInScene(cameraButton_.get(), scene)) forwardCameraTapped();
+    if (forwardPhotoFrameAnswers(world)) return false;
 
     sparkleAt(scene);
     for (int i = 0; i < kCategories; ++i) {
         engine::Node* button = categoryButtons_[i];
-        if (categoryEnabled[i] && button->isVisible() && minigame::hitInScene(button, scene)) {
+        if (categoryAnswers(i) && button->isVisible() && minigame::hitInScene(button, scene)) {
             openSalonCategory(i);
             return false;
         }
@@ -226,26 +175,49 @@ bool GamePlaySceneNailSalon::onTouchBegan(engine::Touch& touch) {
     }
     // Only the thumbnail's own flag counts: those of the page last open answer under a closed grid.
     if (const auto pick = pickThumbnail(world, PickWhen::ThumbnailShown)) {
-        selectedItem = pick->index;
+        selectedItem_ = pick->index;
         pickItem(currentCategory, scene);
     }
     // The item just picked lies under the finger, so this same touch takes it up.
-    startDrag(scene);
+    for (minigame::CarriedThing* thing : {&brush_, &sticker_, &ring_, &bracelet_})
+        if (thing->take(scene)) break;
     return true;
 }
 
 void GamePlaySceneNailSalon::onTouchMoved(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     sparkleFollow(scene);
-    if (brushDragging) rubNails(scene);
-    if (stickerDragging) dragSticker(scene);
-    if (ringDragging) dragRing(scene);
-    if (braceletDragging) dragBracelet(scene);
+    if (brush_.move(scene)) {
+        paint_.rubWith(brushImage_);
+        const bool allDone = std::all_of(nailDone_.begin(), nailDone_.end(), [](bool done) { return done; });
+        if (phase_ == Phase::Decorating && allDone) endPainting();
+    }
+    sticker_.move(scene);
+    ring_.move(scene);
+    bracelet_.move(scene);
 }
 
+// Lifting the finger puts away whatever it held: an item not yet on its place is gone.
 void GamePlaySceneNailSalon::onTouchEnded(engine::Touch&) {
     sparkleStop();
-    putAwayHeldItems();
+    for (minigame::CarriedThing* held : {&brush_, &sticker_, &ring_, &bracelet_}) held->letGo();
+}
+
+GamePlaySceneNailSalon::View GamePlaySceneNailSalon::view() const {
+    View v{phase_, Held::Nothing, nailStyle_, fingerColour_, {}};
+    if (brush_.carried()) v.held = Held::Brush;
+    if (sticker_.carried()) v.held = Held::Sticker;
+    if (ring_.carried()) v.held = Held::Ring;
+    if (bracelet_.carried()) v.held = Held::Bracelet;
+    for (int i = 0; i < kNails; ++i) v.paintSteps[i] = paint_.count(i);
+    return v;
+}
+
+bool GamePlaySceneNailSalon::cameraEnabled() const { return phase_ != Phase::Waiting; }
+
+bool GamePlaySceneNailSalon::categoryAnswers(int category) const {
+    if (phase_ == Phase::Waiting) return false;
+    return category != NailColour || phase_ != Phase::Painted;
 }
 
 void GamePlaySceneNailSalon::gridFun() {
@@ -257,13 +229,6 @@ void GamePlaySceneNailSalon::openSalonCategory(int category) {
     openCategory(category);
     // After the page is shown: showing it stops every effect.
     playEffect(kSelectionSound);
-}
-
-// ----- the photo -----
-
-void GamePlaySceneNailSalon::saveSalonPhoto() {
-    saveTapped();
-    playEffect(kSaveSound);
 }
 
 // ----- leaving -----

@@ -9,7 +9,9 @@
 // The scene's own story is in GamePlaySceneNailSalon.cpp (its nodes, its entry, the order of its
 // touch tests, the photo and leaving); what a pick does, and the flight of a style, in
 // NailSalonPicks.cpp; the brush and the drags, in NailSalonDrags.cpp.
+#include "framework/minigame/CarriedThing.h"
 #include "framework/minigame/PhysicsMiniGameScene.h"
+#include "framework/minigame/Rub.h"
 
 #include <array>
 #include <string>
@@ -30,6 +32,25 @@ public:
     static constexpr int kRingPlaces = 3;
     enum Category { NailStyle = 0, NailColour = 1, Sticker = 2, Ring = 3, Bracelet = 4 };
 
+    /// Waiting: the first 5 s after the entry, when only home and next answer. Decorating: the
+    /// categories and the camera answer. Painted: every nail is done, and the colours no longer
+    /// open for the rest of the visit.
+    enum class Phase { Waiting, Decorating, Painted };
+    /// What the finger holds.
+    enum class Held { Nothing, Brush, Sticker, Ring, Bracelet };
+
+    /// What the scene knows that its nodes do not show as such (tests and benches read it).
+    struct View {
+        Phase phase;
+        Held held;
+        /// Running indices of the style last applied and of each nail's colour.
+        int nailStyle;
+        std::array<int, kNails> fingerColour;
+        /// The rub steps each nail has had since its colour was put on (its opacity shows them).
+        std::array<int, kNails> paintSteps;
+    };
+    View view() const;
+
     void onEnterTransitionDidFinish() override;
 
     /// The picture nail `nail` (0 = finger 1) wears in style `style` and colour `colour` (running
@@ -37,20 +58,6 @@ public:
     static std::string nailPicture(int style, int nail, int colour);
     /// Category `category`'s folder ("NailSalon/Appleditem<category + 1>/").
     static std::string folderOf(int category);
-
-    // The scene's state, as the player's touches leave it.
-    int selectedItem = 0;
-    int nailStyle = 0;
-    std::array<int, kNails> fingerColour{};
-    std::array<bool, kCategories> categoryEnabled{};
-    bool cameraEnabled = false;
-    std::array<bool, kNails> nailPainted{};
-    std::array<bool, kNails> circlePending{};
-    bool brushShown = false, brushDragging = false;
-    bool stickerPicked = false, stickerDragging = false;
-    bool ringPicked = false, ringDragging = false;
-    bool braceletPicked = false, braceletDragging = false;
-    int rubCount = 0;
 
     // For tests and dumps.
     engine::Node* layoutRoot() const { return root_; }
@@ -60,7 +67,7 @@ public:
     engine::Sprite* styleCard() const { return styleCard_; }
     engine::Sprite* stickerPlace() const { return stickerPlace_; }
     engine::Sprite* braceletPlace() const { return braceletPlace_; }
-    engine::Sprite* brush() const { return brush_; }
+    engine::Sprite* brush() const { return brushImage_; }
     engine::Sprite* stickerImage() const { return stickerImage_; }
     engine::Sprite* ringImage() const { return ringImage_; }
     engine::Sprite* braceletImage() const { return braceletImage_; }
@@ -82,26 +89,32 @@ private:
     void loadLayout();
     void findNodes();
     void makeThumbnails();
-    void setUpPhoto();
+    bool cameraEnabled() const override;
+    bool categoryAnswers(int category) const;
     void openSalonCategory(int category);
-    void saveSalonPhoto();
     void goHome();
     void goToDinnerDate();
 
     // ----- the picks and the style's flight (NailSalonPicks.cpp) -----
     void pickItem(int category, engine::Vec2 scenePoint);
     void itemLanded(const minigame::ItemFlight& flight) override;
-    void putAwayHeldItems();
 
-    // ----- the brush and the drags (NailSalonDrags.cpp) -----
-    bool startDrag(engine::Vec2 scenePoint);
-    void rubNails(engine::Vec2 scenePoint);
+    // ----- the brush and the accessories (NailSalonDrags.cpp) -----
+    void setUpCarriedThings();
+    void setUpPainting();
+    void paintDone(int nail);
     void endPainting();
-    void dragSticker(engine::Vec2 scenePoint);
-    void dragRing(engine::Vec2 scenePoint);
-    void dragBracelet(engine::Vec2 scenePoint);
-    void showNailHints(bool shown);
+    void putEverythingAway();
     void showRingHints(bool shown);
+
+    Phase phase_ = Phase::Waiting;
+    int selectedItem_ = 0;
+    int nailStyle_ = 0;
+    std::array<int, kNails> fingerColour_{};
+    // A nail whose painting is done no longer shows its hint under the brush.
+    std::array<bool, kNails> nailDone_{};
+    minigame::Rub paint_;
+    minigame::CarriedThing brush_, sticker_, ring_, bracelet_;
 
     // Owned by the scene graph.
     engine::Node* root_ = nullptr;
@@ -116,11 +129,8 @@ private:
     engine::Sprite* braceletPlace_ = nullptr;
     engine::Node* stickerHint_ = nullptr;
     engine::Node* braceletHint_ = nullptr;
-    engine::Sprite* brush_ = nullptr;
+    engine::Sprite* brushImage_ = nullptr;
     engine::Sprite* stickerImage_ = nullptr;
     engine::Sprite* ringImage_ = nullptr;
     engine::Sprite* braceletImage_ = nullptr;
-    // Made by LoadButton and never started or shown here; kept for the scene's set.
-    engine::ParticleEmitter* burst_ = nullptr;
-    engine::Sprite* frameImage_ = nullptr;
 };

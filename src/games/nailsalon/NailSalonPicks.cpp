@@ -5,8 +5,6 @@
 
 #include <engine/Sprite.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr const char* kStyleSound = "sounds/nail-style.mp3";
@@ -17,26 +15,16 @@ constexpr int kApplyVoiceCount = 5;
 // A nail rubbed this far keeps its colour when another colour is picked.
 constexpr int kKeepsColourFrom = 200;
 
-void takeOut(engine::Sprite* image, const std::string& picture, engine::Vec2 at) {
-    image->setTexture(picture);
-    image->setPosition(at);
-    image->setVisible(true);
-}
-
 }  // namespace
 
 void GamePlaySceneNailSalon::pickItem(int category, engine::Vec2 scenePoint) {
     // Whatever was out before goes away; the new pick is the only thing under the finger.
-    for (engine::Sprite* held : {brush_, stickerImage_, ringImage_, braceletImage_}) held->setVisible(false);
-    brushShown = brushDragging = false;
-    stickerPicked = stickerDragging = false;
-    ringPicked = ringDragging = false;
-    braceletPicked = braceletDragging = false;
+    putEverythingAway();
 
-    const std::string n = std::to_string(selectedItem + 1);
+    const std::string n = std::to_string(selectedItem_ + 1);
     switch (category) {
         case NailStyle:
-            nailStyle = selectedItem;
+            nailStyle_ = selectedItem_;
             itemPath_ = folderOf(NailStyle) + n + ".png";
             updateTexture(NailStyle, itemPath_, nullptr, styleCard_, scenePoint);
             playEffect(kStyleSound);
@@ -44,26 +32,24 @@ void GamePlaySceneNailSalon::pickItem(int category, engine::Vec2 scenePoint) {
         case NailColour:
             playEffect(kColourSound);
             for (int i = 0; i < kNails; ++i) {
-                if (nails_[i]->getOpacity() >= kKeepsColourFrom) continue;
-                nails_[i]->setOpacity(0);
-                fingerColour[i] = selectedItem;
-                nails_[i]->setTexture(nailPicture(nailStyle, i, selectedItem));
+                if (paint_.count(i) >= kKeepsColourFrom) continue;
+                paint_.setCount(i, 0);
+                fingerColour_[i] = selectedItem_;
+                nails_[i]->setTexture(nailPicture(nailStyle_, i, selectedItem_));
             }
-            brush_->setPosition(scenePoint);
-            brush_->setVisible(true);
-            brushShown = true;
+            brush_.offerAt(scenePoint);
             break;
         case Sticker:
-            takeOut(stickerImage_, folderOf(Sticker) + "Small/" + n + ".png", scenePoint);
-            stickerPicked = true;
+            stickerImage_->setTexture(folderOf(Sticker) + "Small/" + n + ".png");
+            sticker_.offerAt(scenePoint);
             break;
         case Ring:
-            takeOut(ringImage_, folderOf(Ring) + n + ".png", scenePoint);
-            ringPicked = true;
+            ringImage_->setTexture(folderOf(Ring) + n + ".png");
+            ring_.offerAt(scenePoint);
             break;
         case Bracelet:
-            takeOut(braceletImage_, folderOf(Bracelet) + n + ".png", scenePoint);
-            braceletPicked = true;
+            braceletImage_->setTexture(folderOf(Bracelet) + n + ".png");
+            bracelet_.offerAt(scenePoint);
             break;
         default:
             break;
@@ -77,6 +63,6 @@ void GamePlaySceneNailSalon::itemLanded(const minigame::ItemFlight& flight) {
     flight.target->setVisible(true);
     playEffect(kLandingSound);
     flight.flying->removeFromParent(true);
-    playEffect(kApplyVoices + std::to_string(std::rand() % kApplyVoiceCount) + ".mp3");
-    for (int i = 0; i < kNails; ++i) nails_[i]->setTexture(nailPicture(nailStyle, i, fingerColour[i]));
+    playEffect(randomLine(kApplyVoices, kApplyVoiceCount));
+    for (int i = 0; i < kNails; ++i) nails_[i]->setTexture(nailPicture(nailStyle_, i, fingerColour_[i]));
 }

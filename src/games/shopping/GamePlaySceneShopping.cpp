@@ -28,10 +28,13 @@ constexpr engine::Vec2 kSoundButtonAt{900, 560};
 constexpr engine::Vec2 kEmittersAt{480, 320};
 constexpr engine::Vec2 kTrailAt{510, 50};
 constexpr int kButtonZ = 1;
-constexpr int kEndSparkleZ = 5;
-constexpr int kEmitterZ = 6;
-constexpr int kFrameZ = 20;
 constexpr float kResumeEvery = 0.3f;
+
+// Read and kept with the stage's own flag; nothing here acts on them.
+constexpr const char* kOtherVideoKeys[GamePlaySceneShopping::kOtherVideoFlags] = {
+    keys::unityAdLoaded, keys::video20Viewed, keys::video30Viewed, keys::video11Viewed,
+    keys::video21Viewed, keys::video31Viewed, keys::video12Viewed, keys::video22Viewed,
+    keys::video32Viewed, keys::video13Viewed, keys::video23Viewed, keys::video33Viewed};
 
 }  // namespace
 
@@ -55,13 +58,8 @@ bool GamePlaySceneShopping::init(engine::PhysicsWorld* world) {
 
 void GamePlaySceneShopping::collectData() {
     auto& settings = engine::Settings::instance();
-    unityAdLoaded = settings.readBool(keys::unityAdLoaded, false);
-    constexpr const char* others[] = {keys::video20Viewed, keys::video30Viewed, keys::video11Viewed,
-                                      keys::video21Viewed, keys::video31Viewed, keys::video12Viewed,
-                                      keys::video22Viewed, keys::video32Viewed, keys::video13Viewed,
-                                      keys::video23Viewed, keys::video33Viewed};
-    for (std::size_t k = 0; k < otherVideosViewed.size(); ++k) otherVideosViewed[k] = settings.readBool(others[k], false);
-    stageUnlocked = settings.readBool(keys::video10Viewed, false);
+    for (int k = 0; k < kOtherVideoFlags; ++k) otherVideos_[k] = settings.readBool(kOtherVideoKeys[k], false);
+    stageUnlocked_ = settings.readBool(keys::video10Viewed, false);
 }
 
 void GamePlaySceneShopping::loadLayout() {
@@ -90,20 +88,11 @@ void GamePlaySceneShopping::LoadButton() {
     handTimeline_ = minigame::heldTimeline(handPointer_, kHandLayout);
     handTimeline_->play("HandPointerAni", true);
 
-    endSparkle_ = engine::ParticleEmitter::create("particles/endScene.plist");
-    place(endSparkle_, kEmittersAt, kEndSparkleZ);
-    endSparkle_->stop();
+    endSparkle_ = addBurst("particles/endScene.plist", kEmittersAt);
     makeEmitters("particles/tinyExp.plist");
-    place(touchSparkle_.get(), kEmittersAt, kEmitterZ);
-    touchSparkle_->stop();
-    place(itemTrail_.get(), kTrailAt, kEmitterZ);
-    itemTrail_->stop();
-
-    // Made like every activity's, though this one takes no photo: it is never shown.
-    frameSprite_ = engine::Sprite::create("frame.png");
-    frameSprite_->setAnchorPoint({0, 0});
-    frameSprite_->setVisible(false);
-    place(frameSprite_, {0, 0}, kFrameZ);
+    placeEmitter(touchSparkle_.get(), kEmittersAt);
+    placeEmitter(itemTrail_.get(), kTrailAt);
+    addFrameImage();
 
     loadInterAd(this, nullptr);
 }
@@ -123,9 +112,10 @@ void GamePlaySceneShopping::onEnterTransitionDidFinish() {
         wait(2), call([this] { girlAction_->play("PopUpCome2", false); }),
         // The first star stands where the layout put it, over the first item.
         wait(1), call([this] {
+            phase_ = Phase::FirstAisle;
             star_->setVisible(true);
             storeTimeline_->play("itemAni0", true);
-            itemActive[0] = true;
+            items_[0].offer();
         }),
     }));
 }
@@ -146,7 +136,7 @@ bool GamePlaySceneShopping::onTouchBegan(engine::Touch& touch) {
         return false;
     }
     sparkleAt(scene);
-    if (pickItem(world)) return true;
+    if (takeItem(world)) return true;
     checkoutTouch(world);
     return true;
 }
@@ -154,13 +144,22 @@ bool GamePlaySceneShopping::onTouchBegan(engine::Touch& touch) {
 void GamePlaySceneShopping::onTouchMoved(engine::Touch& touch) {
     const engine::Vec2 scene = minigame::scenePoint(this, touch);
     sparkleFollow(scene);
-    if (itemHeld[selectedItem]) dragTo(scene, minigame::worldPoint(touch));
+    if (carryItem(minigame::worldPoint(touch))) itemTrail_->setPosition(scene);
 }
 
 void GamePlaySceneShopping::onTouchEnded(engine::Touch&) {
     sparkleStop();
     itemTrail_->stop();
-    if (itemHeld[selectedItem]) releaseSelected();
+    letGoItem();
+}
+
+GamePlaySceneShopping::View GamePlaySceneShopping::view() const {
+    View v{phase_, {}, -1, scans_, stageUnlocked_, otherVideos_};
+    for (int i = 0; i < kItems; ++i) {
+        v.offered[i] = items_[i].offered();
+        if (items_[i].carried()) v.held = i;
+    }
+    return v;
 }
 
 // ----- leaving, and the wait for the video -----
@@ -174,7 +173,7 @@ void GamePlaySceneShopping::goHome() {
 
 void GamePlaySceneShopping::forwardTapped() {
     using minigame::LeaveStep;
-    if (stageUnlocked) {
+    if (stageUnlocked_) {
         leaveFor({LeaveStep::RemoveListeners, LeaveStep::StopActions, LeaveStep::StopEffects, LeaveStep::SelectionSound},
                  framework::Way::Next);
         return;

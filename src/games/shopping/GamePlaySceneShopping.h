@@ -10,10 +10,8 @@
 // leaving and the wait for the video); the aisles and the trolley in ShoppingAisle.cpp; the
 // checkout in ShoppingCheckout.cpp.
 #include "framework/Factory.h"
+#include "framework/minigame/CarriedThing.h"
 #include "framework/minigame/PhysicsMiniGameScene.h"
-
-#include <engine/Action.h>
-#include <engine/Ref.h>
 
 #include <array>
 
@@ -24,8 +22,41 @@ class Timeline;
 class GamePlaySceneShopping : public PhysicsMiniGameScene {
 public:
     static constexpr int kItems = 10;
+    /// "unityAdLoaded" and the flags of the eleven rewarded videos other than the stage's.
+    static constexpr int kOtherVideoFlags = 12;
     /// Under this key the scene checks every 0.3 s whether the video has closed.
     static constexpr const char* kResumeKey = "bgResumeKey";
+
+    /// The trip in order. Nothing can be taken in the intro, the aisle change or the clearing;
+    /// the bag answers only while it waits on the scanner, the cash only while it is held out.
+    enum class Phase {
+        Intro,           // she comes in (8 s)
+        FirstAisle,      // items 0 to 4
+        AisleChange,     // the view moves on; item 5 is offered at its end
+        SecondAisle,     // items 5 to 9
+        Clearing,        // the store clears and the first bag comes onto the scanner
+        BagWaiting,      // a tap on the bag scans it
+        Scanning,        // the scanner works, then the next bag comes (or the total and the cash)
+        CashHeldOut,     // a tap on the cash pays
+        Paid,            // nothing more follows; the buttons lead away
+    };
+
+    /// What the scene knows that its nodes do not show as such (tests and benches read it).
+    struct View {
+        Phase phase;
+        /// The items that may be taken up now (never more than one).
+        std::array<bool, kItems> offered;
+        /// The item in the finger; -1 for none.
+        int held;
+        /// Bags scanned that brought the next one (0 to 3).
+        int scans;
+        /// The stage's video has been watched, as last read from the settings.
+        bool stageUnlocked;
+        /// The other flags as last read: "unityAdLoaded" first, then the eleven other videos' in
+        /// the order `collectData` reads them. Nothing here acts on them.
+        std::array<bool, kOtherVideoFlags> otherVideos;
+    };
+    View view() const;
 
     static GamePlaySceneShopping* create(engine::PhysicsWorld* world);
     static engine::Scene* createScene();
@@ -41,49 +72,13 @@ public:
     /// the check ends, the flags are read again and the music comes back.
     void bgResume(float);
 
-    // ----- state (the aisle) -----
-    int selectedItem = 0;
-    std::array<bool, kItems> itemActive{};
-    std::array<bool, kItems> itemHeld{};
-    std::array<engine::Vec2, kItems> itemHome{};
-    std::array<int, kItems> itemHoldFrame{};
-    bool secondAisle = false;
-    bool stageUnlocked = false;
-    // The other rewarded-video flags, read and kept; nothing here acts on them.
-    bool unityAdLoaded = false;
-    std::array<bool, 11> otherVideosViewed{};
-
-    // ----- state (the checkout) -----
-    bool bagReady = false;
-    int scanCount = 0;
-    bool cashReady = false;
-
-    // For tests and dumps.
+    // For tests and dumps: the animations the nodes run (the nodes themselves are found by path).
     engine::Node* layoutRoot() const { return root_; }
     engine::Timeline* storeTimeline() const { return storeTimeline_; }
-    engine::Node* girl() const { return girl_; }
     engine::Timeline* girlIdleTimeline() const { return girlIdle_; }
     engine::Timeline* girlActionTimeline() const { return girlAction_; }
-    engine::Node* dropZone() const { return dropZone_; }
-    engine::Sprite* droppedItem() const { return droppedItem_; }
-    engine::Sprite* wishBubble() const { return wishBubble_; }
-    engine::Sprite* shelfItem(int i) const { return shelf_[i]; }
-    engine::Sprite* trolleyItem(int i) const { return trolley_[i]; }
-    engine::Sprite* item(int i) const { return items_[i]; }
-    engine::Node* star() const { return star_; }
-    engine::Node* handPointer() const { return handPointer_; }
     engine::Timeline* handTimeline() const { return handTimeline_; }
-    engine::Node* paymentPanel() const { return payment_; }
     engine::Timeline* paymentTimeline() const { return paymentTimeline_; }
-    engine::Sprite* bag() const { return bag_; }
-    engine::Sprite* price() const { return price_; }
-    engine::Node* totalPrice() const { return total_; }
-    engine::Node* cash() const { return cash_; }
-    engine::Sprite* forwardButton() const { return nextButton_.get(); }
-    engine::ParticleEmitter* endSparkle() const { return endSparkle_; }
-    engine::ParticleEmitter* fingerSparkle() const { return touchSparkle_.get(); }
-    engine::ParticleEmitter* dragTrail() const { return itemTrail_.get(); }
-    engine::Sprite* frameSprite() const { return frameSprite_; }
 
 protected:
     GamePlaySceneShopping() = default;
@@ -104,14 +99,18 @@ private:
 
     // ----- the aisles (ShoppingAisle.cpp) -----
     void loadAisle();
+    void setUpItem(int n);
     void offerItem(int n);
-    /// The offered item under `world`, picked up; whether one was.
-    bool pickItem(engine::Vec2 world);
-    void dragTo(engine::Vec2 scene, engine::Vec2 world);
-    void dropSelected();
-    void releaseSelected();
-    /// The follow-up step after item s went in: the next wish, the aisle change or the checkout.
-    void afterDrop(int s);
+    /// The offered item under `world`, taken up; whether one was.
+    bool takeItem(engine::Vec2 world);
+    /// The item in the finger follows it; whether one did.
+    bool carryItem(engine::Vec2 world);
+    void letGoItem();
+    void itemTaken(int n);
+    void itemDropped(int n);
+    void itemBackOnShelf(int n);
+    /// The follow-up step after item n went in: the next wish, the aisle change or the checkout.
+    void afterDrop(int n);
     void changeAisle();
     /// The wish bubble shows item n, the girl thinks of it, and it is offered.
     void wishFor(int n);
@@ -119,9 +118,15 @@ private:
     // ----- the checkout (ShoppingCheckout.cpp) -----
     void loadCheckout();
     void startCheckout();
-    /// The bag and cash taps; each only when it is ready.
+    /// The bag and cash taps; each only in its phase.
     void checkoutTouch(engine::Vec2 world);
     void scanStep();
+
+    Phase phase_ = Phase::Intro;
+    int scans_ = 0;
+    bool stageUnlocked_ = false;
+    std::array<bool, kOtherVideoFlags> otherVideos_{};
+    std::array<minigame::CarriedThing, kItems> items_;
 
     // Owned by the scene graph.
     engine::Node* root_ = nullptr;
@@ -134,7 +139,6 @@ private:
     engine::Sprite* wishBubble_ = nullptr;
     std::array<engine::Sprite*, kItems> shelf_{};
     std::array<engine::Sprite*, kItems> trolley_{};
-    std::array<engine::Sprite*, kItems> items_{};
     engine::Node* star_ = nullptr;
     engine::Node* handPointer_ = nullptr;
     engine::Timeline* handTimeline_ = nullptr;
@@ -145,9 +149,4 @@ private:
     engine::Node* total_ = nullptr;
     engine::Node* cash_ = nullptr;
     engine::ParticleEmitter* endSparkle_ = nullptr;
-    engine::Sprite* frameSprite_ = nullptr;
-
-    // The step that brings an item's star and offer loop back after it was let go short of the
-    // trolley; taking the item up again cancels it.
-    std::array<engine::RefPtr<engine::Action>, kItems> comeBack_{};
 };

@@ -33,12 +33,10 @@ void GamePlaySceneShopping::loadCheckout() {
     price_ = engine::layout::find<engine::Sprite>(payment_, "price");
     total_ = engine::layout::find(payment_, "TotalPrice");
     cash_ = engine::layout::find(payment_, "DummyCash");
-    bagReady = false;
-    scanCount = 0;
-    cashReady = false;
 }
 
 void GamePlaySceneShopping::startCheckout() {
+    phase_ = Phase::Clearing;
     playEffect(kDoneSound);
     endSparkle_->restart();
     using framework::call;
@@ -55,16 +53,16 @@ void GamePlaySceneShopping::startCheckout() {
         wait(1), call([this] {
             playEffect(kPaymentSound);
             paymentTimeline_->play("BagAni", true);
-            bagReady = true;
+            phase_ = Phase::BagWaiting;
         }),
     }));
 }
 
 void GamePlaySceneShopping::checkoutTouch(engine::Vec2 world) {
-    if (bagReady && minigame::hitInParent(bag_, world)) {
+    if (phase_ == Phase::BagWaiting && minigame::hitInParent(bag_, world)) {
+        phase_ = Phase::Scanning;
         paymentTimeline_->gotoFrameAndPause(kScannerFrame);
         paymentTimeline_->play("ScanneWorking", false);
-        bagReady = false;
         using framework::call;
         using framework::wait;
         runAction(framework::steps({
@@ -73,11 +71,11 @@ void GamePlaySceneShopping::checkoutTouch(engine::Vec2 world) {
             wait(1.5f), call([this] { scanStep(); }),
         }));
     }
-    if (cashReady && minigame::hitInParent(cash_, world)) {
+    if (phase_ == Phase::CashHeldOut && minigame::hitInParent(cash_, world)) {
+        phase_ = Phase::Paid;
         handPointer_->setVisible(false);
         girlAction_->play("RemoveCash", false);
         paymentTimeline_->play("CashMoveOnMachine", false);
-        cashReady = false;
         using framework::call;
         using framework::wait;
         runAction(framework::steps({
@@ -92,7 +90,7 @@ void GamePlaySceneShopping::checkoutTouch(engine::Vec2 world) {
 void GamePlaySceneShopping::scanStep() {
     using framework::call;
     using framework::wait;
-    if (scanCount == kScansBeforeTotal) {
+    if (scans_ == kScansBeforeTotal) {
         total_->setVisible(true);
         endSparkle_->restart();
         runAction(framework::steps({
@@ -100,20 +98,20 @@ void GamePlaySceneShopping::scanStep() {
             wait(0.5f), call([this] {
                 girlAction_->play("CashPaymentExp", true);
                 handPointer_->setVisible(true);
-                cashReady = true;
+                phase_ = Phase::CashHeldOut;
             }),
         }));
         return;
     }
-    ++scanCount;
-    const std::string n = std::to_string(scanCount + 1);
+    ++scans_;
+    const std::string n = std::to_string(scans_ + 1);
     price_->setTexture("Shopping/Price/" + n + ".png");
     bag_->setTexture("Shopping/Bag/" + n + ".png");
     runAction(framework::steps({
         wait(0.5f), call([this] { paymentTimeline_->play("bagCome", false); }),
         wait(1), call([this] {
             paymentTimeline_->play("BagAni", true);
-            bagReady = true;
+            phase_ = Phase::BagWaiting;
         }),
     }));
 }

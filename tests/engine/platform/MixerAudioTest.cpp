@@ -34,6 +34,24 @@ std::string writeTone(const std::string& path) {
     return path;
 }
 
+/// An MP3 as the encoder writes one: a header frame counting the frames and bytes of the stream,
+/// then `frames` frames of silence (MPEG-1 Layer III, 128 kb/s, 44.1 kHz, mono; 417 bytes each),
+/// after an ID3v2 tag when `tagged`.
+std::string mp3Bytes(int frames, bool tagged) {
+    constexpr std::size_t kFrameBytes = 417, kSideInfo = 17;
+    const std::string header("\xff\xfb\x90\xc4", 4);
+    auto frame = [&](const std::string& body) {
+        std::string f = header + std::string(kSideInfo, '\0') + body;
+        return f + std::string(kFrameBytes - f.size(), '\0');
+    };
+    auto bigEndian = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const std::uint32_t bytes = std::uint32_t(kFrameBytes * (frames + 1));
+    std::string out = tagged ? std::string("ID3\x04\0\0\0\0\0\x0a", 10) + std::string(10, '\0') : "";
+    out += frame("Info" + bigEndian(3) + bigEndian(std::uint32_t(frames)) + bigEndian(bytes));
+    for (int i = 0; i < frames; ++i) out += frame("");
+    return out;
+}
+
 class MixerAudio : public PlatformTest {
 protected:
     void SetUp() override {
@@ -88,6 +106,47 @@ TEST_F(MixerAudio, DamagedFileIsRefused) {
     audio->playMusic(damaged, true);
     audio->stopMusic();
     EXPECT_EQ(linesContaining("platform: cannot load"), 2u);
+}
+
+// SDL_mixer plays a file cut short as far as it goes without a word; the loader says it, once,
+// for an effect and for music alike.
+TEST_F(MixerAudio, ASoundCutShortIsSaidOnceAndPlaysAsFarAsItGoes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool cut;
+    };
+    const std::string whole = mp3Bytes(40, false), tagged = mp3Bytes(40, true);
+    const Case cases[] = {
+        {"whole.mp3", whole, false},
+        {"tagged.mp3", tagged, false},
+        {"whole-with-end-tag.mp3", whole + "TAG" + std::string(125, ' '), false},
+        {"half.mp3", whole.substr(0, whole.size() / 2), true},
+        {"tagged-half.mp3", tagged.substr(0, tagged.size() / 2), true},
+        {"one-byte-short.mp3", whole.substr(0, whole.size() - 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = scratch.file(c.name);
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        logLines.clear();
+        for (int play = 0; play < 2; ++play) {
+            EXPECT_GT(audio->playEffect(path, false, 1, 0, 1), 0) << "what is there still plays";
+            audio->playMusic(path, false);
+        }
+        audio->stopMusic();
+        audio->stopAllEffects();
+        if (!c.cut) {
+            EXPECT_TRUE(logLines.empty()) << logLines.front();
+            continue;
+        }
+        ASSERT_EQ(logLines.size(), 2u);
+        const std::string held = std::to_string(c.bytes.size() - (std::string(c.name).rfind("tagged", 0) == 0 ? 20 : 0));
+        EXPECT_EQ(logLines[0], "platform: effect " + path + " is cut short: it holds " + held +
+                                   " of the 17097 bytes it says it has; it plays only as far as it goes");
+        EXPECT_EQ(logLines[1].rfind("platform: music " + path + " is cut short: it holds " + held, 0), 0u)
+            << logLines[1];
+    }
 }
 
 }  // namespace

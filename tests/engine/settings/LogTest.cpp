@@ -27,6 +27,23 @@ TEST(Log, withoutASinkLinesGoToStandardError) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "audio: no device\n");
 }
 
+// Text from outside (a host's reply, a file) goes into log lines escaped: no line break, carriage
+// return or terminal control of its own can forge a line or repaint the terminal.
+TEST(Log, textFromOutsideIsEscapedAndKeptShort) {
+    struct Case { std::string text; std::size_t most; std::string shown; };
+    const Case cases[] = {
+        {"returnFromBanner", 200, "returnFromBanner"},
+        {"dance\r\nbridge: forged", 200, R"(dance\r\nbridge: forged)"},
+        {"\x1b[2J\tbell\a", 200, R"(\x1b[2J\tbell\x07)"},
+        {"say \"hi\" \\ bye", 200, R"(say \"hi\" \\ bye)"},
+        {std::string("nul\0byte", 8), 200, R"(nul\x00byte)"},
+        {"caf\xc3\xa9", 200, R"(caf\xc3\xa9)"},
+        {"abcdefgh", 5, "abcde..."},
+        {"", 5, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::escapedForLog(c.text, c.most), c.shown) << c.shown;
+}
+
 class ReportMissing : public ::testing::Test {
 protected:
     void SetUp() override { engine::forgetReportedMissing(); }
@@ -55,6 +72,16 @@ TEST_F(ReportMissing, logsAndTracesOncePerWhatNameAndPlace) {
     engine::forgetReportedMissing();
     engine::reportMissing("node", "frame/pic", "snapShot.csb");
     EXPECT_EQ(log.lines.size(), std::size(cases) + 1);
+}
+
+TEST_F(ReportMissing, aDamagedAssetIsOneReportWithTheMissingOnesOfItsName) {
+    engine::reportDamaged("file", "/a/bg.png", "texture", "cut off inside the bKGD chunk");
+    engine::reportMissing("file", "/a/bg.png", "texture");  // what finds nothing loaded after it
+    engine::reportDamaged("file", "/a/bg.png", "texture", "cut off inside the bKGD chunk");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], R"(assets: damaged file "/a/bg.png" (texture): cut off inside the bKGD chunk)");
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(trace.lines[0], R"({"t":0,"ev":"missing","what":"file","name":"/a/bg.png","in":"texture"})");
 }
 
 TEST_F(ReportMissing, racingThreadsReportOnce) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
-#include <regex>
 #include <vector>
 
 #include <climits>
@@ -132,11 +131,12 @@ TEST_F(SettingsTest, theStoredHookRunsAfterEachStoreWithTheFileWhole) {
     std::mutex seenMutex;
     std::vector<int> seen;
     store.setStoredHook([&] {
+        // The stored number of "last" (0 when the file lacks it).
         const std::string text = readFile(file);
-        std::smatch last;
-        const bool found = std::regex_search(text, last, std::regex("\"last\"\\s*:\\s*([0-9]+)"));
+        const std::size_t key = text.find("\"last\"");
+        const std::size_t digits = key == std::string::npos ? key : text.find_first_of("0123456789", key);
         std::lock_guard lock(seenMutex);
-        seen.push_back(found ? std::stoi(last[1]) : 0);
+        seen.push_back(digits == std::string::npos ? 0 : std::stoi(text.substr(digits)));
     });
     store.open(file);
     for (int i = 1; i <= 3; ++i) {
@@ -320,6 +320,17 @@ TEST_F(SettingsTest, membersOfOtherTypesAreIgnoredOnePerLine) {
     EXPECT_EQ(log.lines[0].rfind("settings: settings.json: ", 0), 0u) << log.lines[0];
     EXPECT_TRUE(fs::exists(file));
     EXPECT_FALSE(fs::exists(file + ".damaged"));
+}
+
+// A key is text from the file: shown escaped, it cannot put a line of its own into the log.
+TEST_F(SettingsTest, aKeyInTheFileCannotForgeALogLine) {
+    writeFile(file, R"({"a\nsettings: forged\r": 1.5, "b\u001b[2J": tru, "coins": 5})");
+    LogCapture log;
+    store.open(file);
+    EXPECT_EQ(store.readInt("coins"), 5);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0], R"(settings: settings.json: "a\nsettings: forged\r" is a real number, not a bool, an integer or a text; ignored)");
+    EXPECT_EQ(log.lines[1].rfind(R"(settings: settings.json: "b\x1b[2J" holds tru,)", 0), 0u) << log.lines[1];
 }
 
 TEST_F(SettingsTest, integersBeyond32BitsSaturate) {

@@ -312,7 +312,9 @@ def repair_timeline():
     # Each tool at work where it goes, then the guitar a little better.
     for k, (start, end) in ((0, (120, 200)), (1, (220, 300)), (3, (500, 580))):
         x, y = SHADOWS[k]
-        tl.track("work%d" % k, "visible", [(0, False), (start, True), (end, False)])
+        # Hidden at the frame the code pauses at while the tool is held: the tool in the hand is
+        # the only one then, and one let go short leaves no copy behind on the guitar.
+        tl.track("work%d" % k, "visible", [(0, False), (start + 1, True), (end, False)])
         keys = [(start, (x, y), M.INOUT)]
         for f in range(start + 10, end - 10, 10):
             keys.append((f, (x + (8 if f // 10 % 2 else -8), y + (4 if k == 3 else 0)), M.INOUT))
