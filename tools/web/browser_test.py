@@ -40,6 +40,8 @@ ACTIVITIES = [("@level2", "GamePlaySceneMakeUp", "make-up", 1.0),
               ("@level4", "GamePlaySceneEating", "the dinner date", 1.0),
               ("@level5", "GamePlaySceneShopping", "shopping", 1.0),
               ("@level6", "GamePlaySceneStage", "the dance stage", 8.0)]
+# The board's sound button, in design points from the bottom left.
+SOUND_BUTTON = (690, 45)
 # What the girl wears on her head and as her dress, before and after two taps in the grid.
 WORN = ["@hairBone/crown", "@upperDressBone/dress1"]
 # Taps what SDL's audio node sends to the speakers and keeps the loudest sample heard since the
@@ -198,7 +200,8 @@ def caches(page):
 
 def new_build(page, folder, port, scratch):
     """A new build served in place of the old: a reload brings its service worker, which keeps the
-    new files under a new name and removes the old cache."""
+    new files under a new name and removes the old cache. Gives the server and the new build's
+    folder."""
     b = page.b
     old = caches(page)
     newer = os.path.join(scratch, "new-build")
@@ -219,7 +222,7 @@ def new_build(page, folder, port, scratch):
     check(len(old) == 1 and len(now) == 1 and now != old and fresh,
           f"a new build replaces the old one: its files under a new cache, the old cache gone ({old} became {now},"
           f" the new page served: {fresh})")
-    return server
+    return server, newer
 
 
 def sound_and_board(page):
@@ -447,8 +450,12 @@ def storage(page):
     check(len(lines) == 1 and page.frames() > going and page.has("@level1"),
           f"a full storage is one line and the game goes on ({lines})")
     b.evaluate("IDBObjectStore.prototype.put = window.moonvalePut; 0")
-    page.tap_until("@level1", lambda: page.scene() == "GamePlaySceneDressUp", 30)
+    # A change the player makes (the game stores only what changed): the music off on the board's
+    # button, then on again. The button takes a tap once the board's interstitial card is gone.
+    sound_on = "JSON.parse(FS.readFile('/moonvale-data/settings.json', {encoding: 'utf8'})).soundState"
+    page.tap_until(SOUND_BUTTON, lambda: b.evaluate(sound_on) is False, 30, every=1.5)
     again = b.wait_for("!Module.settingsNotKept", 10)
+    page.tap_until(SOUND_BUTTON, lambda: b.evaluate(sound_on) is True, 15, every=1.5)
     check(bool(again) and any("keeps the settings again" in line for line in b.console[before:]),
           "with room again the settings are kept again, and that is said once")
 
@@ -517,7 +524,9 @@ def main():
     folder, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
     wasm = os.path.getsize(os.path.join(folder, "moonvale.wasm"))
-    assets = sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder) if n.endswith(".data"))
+    packages = {n: os.path.getsize(os.path.join(folder, n)) for n in sorted(os.listdir(folder)) if n.endswith(".data")}
+    # Every screen loads these; the fuller pictures only a screen that shows more.
+    assets = sum(size for n, size in packages.items() if not n.startswith("moonvale-sharp."))
     server, url = start_server(folder)
     scratch = tempfile.mkdtemp(prefix="moonvale-web-test-")
     browser = cdp.Browser(*VIEW)
@@ -546,18 +555,24 @@ def main():
         controlled = browser.evaluate("!!navigator.serviceWorker.controller")
         check(controlled and len(kept) == 1, f"the reloaded page comes from the service worker's cache ({kept})")
         stop_server(server)
-        server = new_build(page, folder, url.rsplit(":", 1)[1].strip("/"), scratch)
+        port = url.rsplit(":", 1)[1].strip("/")
+        server, newer = new_build(page, folder, port, scratch)
         # From here on with no server at all: the page plays from its own copy.
         stop_server(server)
         whole_game(page)
         board_cards(page)
         quitting(page)
         storage(page)
+        # A phone's screen asks for the fuller pictures, which no visit before has fetched: they
+        # come over the network once (the worker keeps them from then on).
+        server, _ = start_server(newer, port)
         phone(page, scratch)
         check(not browser.failed_requests, f"every file the page asks for is there ({browser.failed_requests})")
 
         budget(".wasm", f"{wasm / 1e6:.2f} MB", f"under {WASM_BUDGET / 1e6:.2f} MB", wasm < WASM_BUDGET)
-        budget("assets", f"{assets / 1e6:.2f} MB", f"under {ASSETS_BUDGET / 1e6:.2f} MB", assets < ASSETS_BUDGET)
+        budget("assets every screen loads", f"{assets / 1e6:.2f} MB", f"under {ASSETS_BUDGET / 1e6:.2f} MB",
+               assets < ASSETS_BUDGET)
+        print("info: the packages: " + ", ".join(f"{n} {size / 1e6:.2f} MB" for n, size in packages.items()))
         heap = browser.evaluate("Module.HEAP8 ? Module.HEAP8.length : 0")
         print(f"info: the game's memory on the page at the end: {heap / 2**20:.0f} MiB")
     finally:
