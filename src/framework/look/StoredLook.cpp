@@ -17,13 +17,15 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
-// The look is read at every choice and in every scene that shows her: the same problem is told
-// once, however often it is read.
+// The look is read at every choice and in every scene that shows her: a problem is told once while
+// it stands, however often the look is read (a choice stored over it changes the text, not the
+// problem).
 void reportOnce(const ReadLook& read, const std::string& text) {
     static std::string lastTold;
     const std::string problem = !read.damage.empty() ? read.damage : joined(read.unreadable);
-    if (problem.empty() || problem == lastTold) return;
+    if (problem == lastTold) return;
     lastTold = problem;
+    if (problem.empty()) return;
     const std::string kept = engine::escapedForLog(text);
     if (!read.damage.empty())
         engine::logLine("look", "the stored look is damaged (%s): \"%s\"; she wears the default look",

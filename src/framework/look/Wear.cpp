@@ -10,18 +10,30 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace look {
 namespace {
 
-// The look's pictures come with the art; until one is there she goes without it, told once.
-bool pictureThere(const std::string& picture, const std::string& instead) {
-    if (engine::Files::instance().exists(picture)) return true;
-    static std::set<std::string> told;
-    if (told.insert(picture).second)
-        engine::logLine("look", "no picture \"%s\" among the assets; %s", picture.c_str(), instead.c_str());
-    return false;
-}
+// The look's pictures come with the art; one that is not there is gone without, and the pictures
+// she had to go without are told in one line when she is dressed.
+class Lacking {
+public:
+    bool there(const std::string& picture) {
+        if (engine::Files::instance().exists(picture)) return true;
+        pictures_.push_back(picture);
+        return false;
+    }
+    void tell() const {
+        if (pictures_.empty()) return;
+        engine::logLine("look", "%zu of her look's pictures are not among the assets (the first \"%s\"): she wears "
+                        "the standard parts instead, and a nail, ring, bracelet or sticker without one stays hidden",
+                        pictures_.size(), pictures_.front().c_str());
+    }
+
+private:
+    std::vector<std::string> pictures_;
+};
 
 engine::Node* findNamed(engine::Node* node, const std::string& name) {
     if (!node) return nullptr;
@@ -45,22 +57,22 @@ void show(engine::Node* girl, const char* part, const Choice& chosen) {
 }
 
 // A piece of the hand: shown with its picture, or left hidden when it has none.
-void showPiece(engine::Node* girl, const std::string& name, const std::string& picture) {
+void showPiece(engine::Node* girl, const std::string& name, const std::string& picture, Lacking& lacking) {
     auto* piece = dynamic_cast<engine::Sprite*>(findNamed(girl, name));
-    if (!piece || !pictureThere(picture, "\"" + name + "\" stays hidden")) return;
+    if (!piece || !lacking.there(picture)) return;
     piece->setTexture(picture);
     piece->setVisible(true);
 }
 
-void showHands(engine::Node* girl, const Nails& nails) {
-    for (const char* side : {"L", "R"}) {
+void showHands(engine::Node* girl, const Nails& nails, Lacking& lacking) {
+    for (const std::string side : {"L", "R"}) {
         for (int i = 0; i < kNails; ++i)
             if (nails.style || nails.colours[i])
-                showPiece(girl, "nail" + std::string(side) + std::to_string(i), nailPicture(nails.style, nails.colours[i]));
+                showPiece(girl, "nail" + side + std::to_string(i), nailPicture(nails.style, nails.colours[i]), lacking);
         for (int j = 0; j < kRingPlaces; ++j)
-            if (nails.rings[j]) showPiece(girl, "ring" + std::string(side) + std::to_string(j), ringPicture(*nails.rings[j]));
-        if (nails.bracelet) showPiece(girl, "bracelet" + std::string(side), braceletPicture(*nails.bracelet));
-        if (nails.sticker) showPiece(girl, "sticker" + std::string(side), stickerPicture(*nails.sticker));
+            if (nails.rings[j]) showPiece(girl, "ring" + side + std::to_string(j), ringPicture(*nails.rings[j]), lacking);
+        if (nails.bracelet) showPiece(girl, "bracelet" + side, braceletPicture(*nails.bracelet), lacking);
+        if (nails.sticker) showPiece(girl, "sticker" + side, stickerPicture(*nails.sticker), lacking);
     }
 }
 
@@ -73,8 +85,9 @@ void wear(const Look& look, engine::Node* girl, engine::Node* boy) {
     std::set<std::string> retake;
     for (const auto& alias : cache.aliases()) retake.insert(alias.first);
     cache.clearAliases();
+    Lacking lacking;
     for (const Replacement& r : replacements(look)) {
-        if (!pictureThere(r.replacement, "she wears \"" + r.standard + "\"")) continue;
+        if (!lacking.there(r.replacement)) continue;
         cache.setAlias(r.standard, r.replacement);
         retake.insert(r.standard);
     }
@@ -85,7 +98,8 @@ void wear(const Look& look, engine::Node* girl, engine::Node* boy) {
     show(girl, "HandBag", look.wardrobe[kHandbag]);
     show(girl, "earing", look.makeUp[kEarrings]);
     show(girl, "eyeShade", look.makeUp[kEyeShadow]);
-    if (girl) showHands(girl, look.nails);
+    if (girl) showHands(girl, look.nails, lacking);
+    lacking.tell();
 }
 
 void takeOff() { engine::TextureCache::instance().clearAliases(); }

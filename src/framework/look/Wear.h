@@ -17,8 +17,9 @@ namespace look {
 ///  - what is hidden at rest and chosen is shown: the crown, the handbag, the earrings, the eye
 ///    shadow, and on each hand the nails, rings, bracelet and sticker (found by name anywhere
 ///    under the girl; a piece an older layout lacks is left out quietly).
-/// A look picture the assets lack is left out with one log line: the standard part stands (a
-/// nail or a ring stays hidden). With the default look nothing changes.
+/// A look picture the assets lack is left out: the standard part stands (a nail or a ring stays
+/// hidden), and one log line a call says how many were lacking. With the default look nothing
+/// changes.
 void wear(const Look& look, engine::Node* girl, engine::Node* boy);
 
 /// No look picture stands in for a standard one any more: for a scene that shows the standard
