@@ -1,6 +1,6 @@
 #pragma once
 // The look as the settings keep it: one JSON object of three groups, each member an item's
-// running index (docs/formats.md, "The look"):
+// running index (docs/formats.md, "Her look"):
 //   {"wardrobe":{"crown":2,"top":0},"makeUp":{"lips":4,"lenses":1},
 //    "nails":{"style":3,"colours":[1,null,null,null,null],"rings":[null,4,null],"bracelet":1}}
 // A member that is absent or null chose nothing. Reading is forgiving, and writing keeps what it

@@ -89,10 +89,10 @@ void GamePlaySceneNailSalon::setUpCarriedThings() {
 // Rubbing on over a finished nail silences the rubbing each time. A nail's colour is part of her
 // look once its painting is done, the first time.
 void GamePlaySceneNailSalon::paintDone(int nail) {
-    stopAllEffect();
-    nails_[nail]->setOpacity(255);
     if (!nailDone_[nail])
         look::record([nail, colour = fingerColour_[nail]](look::Look& l) { l.nails.colours[nail] = colour; });
+    stopAllEffect();
+    nails_[nail]->setOpacity(255);
     nailDone_[nail] = true;
 }
 
