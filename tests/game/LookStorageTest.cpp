@@ -37,14 +37,12 @@ protected:
         // left standing, so each test's first problem is told.
         look::stored();
     }
-    int lookLines() const {
-        const auto lines = logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("look: ", 0) == 0; }));
+    static int startingWith(const std::vector<std::string>& lines, const std::string& start) {
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
     }
-    int lookWrites() const {
-        const auto sets = storyOf({"set"});
-        return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const std::string& s) { return s.rfind("set look=", 0) == 0; }));
-    }
+    int lookLines() const { return startingWith(logLines(), "look: "); }
+    int lookWrites() const { return startingWith(storyOf({"set"}), "set look="); }
 };
 
 TEST_F(LookStorage, EveryChoiceReadsBackAsItWasStored) {
@@ -70,7 +68,8 @@ TEST_F(LookStorage, TheStoredTextNamesEachChoiceByItsCategory) {
     l.nails.rings[2] = 7;
     look::record([&](Look& kept) { kept = l; });
     EXPECT_EQ(storedText(),
-              R"({"wardrobe":{"dress":4},"makeUp":{"lenses":0},"nails":{"colours":[null,2,null,null,null],"rings":[null,null,7]}})");
+              R"({"wardrobe":{"dress":4},"makeUp":{"lenses":0},)"
+              R"("nails":{"colours":[null,2,null,null,null],"rings":[null,null,7]}})");
 }
 
 TEST_F(LookStorage, AChoiceThatChangesNothingIsNotWrittenAgain) {
@@ -107,7 +106,8 @@ TEST_F(LookStorage, ADamagedOrUnknownStoredLookIsToldOnceAndReadAsTheDefault) {
         EXPECT_EQ(line.find('\x01'), std::string::npos);
     }
     const auto lines = logLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("garbage\\n\\x01") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("garbage\\n\\x01") != std::string::npos; }));
 }
 
 TEST_F(LookStorage, AMemberThatNamesNoItemReadsAsNotChosenAndTheRestStay) {

@@ -34,21 +34,23 @@ protected:
         files.clearSearchPaths();
         files.addSearchPath(kBuilt);
         for (const char* f : app::kSearchFolders) files.addSearchPath(kBuilt + "/" + f);
-        ASSERT_TRUE(assetsPresent({"characters/girl/crown.png", "characters/girl/dress1.png", "characters/boy/BodyPart3.png"}));
+        ASSERT_TRUE(assetsPresent(
+            {"characters/girl/crown.png", "characters/girl/dress1.png", "characters/boy/BodyPart3.png"}));
 
         girl = engine::Node::create();
         boy = engine::Node::create();
         engine::Node* hand = engine::Node::create();
         girl->addChild(hand);
-        for (const char* part : {"crown", "dress1", "HandBag"}) add(girl.get(), part, std::string("characters/girl/") + part + ".png");
+        for (const char* part : {"crown", "dress1", "HandBag"})
+            add(girl.get(), part, std::string("characters/girl/") + part + ".png");
         add(boy.get(), "BodyPart3", "characters/boy/BodyPart3.png");
         // The hand's pieces, a bone deep, hidden at rest; this rig lacks "ringR1" and "nailR0".
-        for (const char* piece : {"nailL0", "nailL1", "nailL2", "nailL3", "nailL4", "nailR1", "ringL1", "braceletR", "stickerL"})
+        for (const char* piece : {"nailL0", "nailL1", "nailL2", "nailL3", "nailL4", "nailR1", "ringL1", "braceletR",
+                                  "stickerL"}) {
             add(hand, piece, "characters/girl/crown.png");
+            parts[piece]->setVisible(false);
+        }
         for (const char* hidden : {"crown", "HandBag"}) parts[hidden]->setVisible(false);
-        for (auto& [name, sprite] : parts)
-            if (std::string(name).rfind("nail", 0) == 0 || name == "ringL1" || name == "braceletR" || name == "stickerL")
-                sprite->setVisible(false);
     }
 
     void add(engine::Node* parent, const std::string& name, const std::string& picture) {
@@ -75,7 +77,8 @@ protected:
     std::string standard(const std::string& name) const { return engine::Files::instance().resolve(name); }
     int lookLines() const {
         const auto lines = logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("look: ", 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("look: ", 0) == 0; }));
     }
 
     std::filesystem::path assets;

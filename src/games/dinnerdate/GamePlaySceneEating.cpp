@@ -85,7 +85,8 @@ void GamePlaySceneEating::loadLayout() {
         }
     }
     // The two at the table, in the look chosen for the night.
-    look::wear(look::stored(), engine::layout::find(root_, "PartTwoBg/Girl"), engine::layout::find(root_, "PartTwoBg/boy"));
+    look::wear(look::stored(), engine::layout::find(root_, "PartTwoBg/Girl"),
+               engine::layout::find(root_, "PartTwoBg/boy"));
 }
 
 void GamePlaySceneEating::LoadButton() {
