@@ -481,17 +481,27 @@ def phone(page, scratch):
     screen = b.wait_for("Module.moonvaleScreen && Module.moonvaleScreen !== 'full screen asked' && Module.moonvaleScreen", 5)
     check(bool(screen) and screen.startswith("full screen"), f"the first tap asks for the whole screen ({screen})")
     time.sleep(7)  # the board's interstitial card closes
-    page.shot("phone-board")
-    shot = os.path.join(page.shots, f"{page.step:02d}-phone-board.png")
     box = b.evaluate("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.right]; })()")
     y = int(h * ratio * 0.5)
-    beside = colour(shot, 2, y)
     # Where the page reads the scene's edge: a block a hundredth of the canvas in, half way down.
     width = b.evaluate("Module.canvas.width")
     block = (round(width * 0.02), round(width * 2 / 3 * 0.04))
-    edge = colour(shot, int(box[0] * ratio) + round(width * 0.01), y - block[1] // 2, *block)
-    close = all(abs(a - c) <= 24 for a, c in zip(beside, edge))
-    check(box[0] > 0 and close, f"the space beside the game shows the scene's own colour ({beside} beside, {edge} at its edge)")
+
+    def beside_and_edge(shot):
+        return colour(shot, 2, y), colour(shot, int(box[0] * ratio) + round(width * 0.01), y - block[1] // 2, *block)
+
+    def close(colours):
+        return all(abs(a - c) <= 24 for a, c in zip(*colours))
+
+    # The page reads the edges once a second: the card's shade may still be beside the game.
+    probe = os.path.join(scratch, "backdrop.png")
+    page.poll(lambda: b.screenshot(probe) or close(beside_and_edge(probe)), 5, every=1.0)
+    page.shot("phone-board")
+    shot = os.path.join(page.shots, f"{page.step:02d}-phone-board.png")
+    beside, edge = beside_and_edge(shot)
+    check(box[0] > 0 and close((beside, edge)),
+          f"the space beside the game shows the scene's own colour within a second or two ({beside} beside,"
+          f" {edge} at its edge)")
     # The board at device pixels against the desktop's window of the same size.
     reference = desktop_board(pixels[:2], scratch)
     game = sharpness(shot, int(round(box[0] * ratio)), 0, pixels[0], pixels[1])
@@ -529,9 +539,12 @@ def main():
     assets = sum(size for n, size in packages.items() if not n.startswith("moonvale-sharp."))
     server, url = start_server(folder)
     scratch = tempfile.mkdtemp(prefix="moonvale-web-test-")
-    browser = cdp.Browser(*VIEW)
     started = time.time()
+    browser = None
     try:
+        # First and alone: a browser starting beside it would take the same cores.
+        throttled_first_visit(url, shots)
+        browser = cdp.Browser(*VIEW)
         browser.send("Emulation.setDeviceMetricsOverride", width=VIEW[0], height=VIEW[1], deviceScaleFactor=1,
                      mobile=True)
         browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -539,7 +552,6 @@ def main():
         browser.evaluate("0")
         page = Page(browser, url, shots)
 
-        throttled_first_visit(url, shots)
         # The activities' files are held back until the board's first card has been tried.
         browser.hold("*moonvale-rest.data*")
         if first_visit(page) is None:
@@ -577,14 +589,15 @@ def main():
         print(f"info: the game's memory on the page at the end: {heap / 2**20:.0f} MiB")
     finally:
         failed = failures[:]
-        browser.close()
+        if browser:
+            browser.close()
         stop_server(server)
         shutil.rmtree(scratch, ignore_errors=True)
         print(f"info: the browser test took {time.time() - started:.0f} s")
     passed = checks - len(failures)
     print("\n".join(budgets))
     print(f"web: {passed} passed, {len(failures)} failed")
-    if failed:
+    if failed and browser:
         print("\n".join("page console: " + line for line in browser.console[-30:]))
 
 
