@@ -839,8 +839,8 @@ BOY_FOLDER = "characters/boy"
 # The standard figures' parts whose look pictures (screens/look.py) reach beyond the part's own
 # picture, in frames that hold it and every look picture drawn for it, so any of them fits the
 # part's node: the union of their ink with the rig's air round it (x, y, w, h in canvas points).
-# The other parts the look replaces keep their own frames; screens/look.py checks that every
-# look picture fits its part's.
+# The other parts the look replaces keep their pictures as they are: every look picture of them
+# stays inside the part's own (tests/assets/look_test.py).
 GIRL_LOOK_FRAMES = {
     "crown": (-82, -606, 167, 103),
     "dress1": (-70, -332, 140, 111),
@@ -854,9 +854,13 @@ GIRL_LOOK_FRAMES = {
 BOY_LOOK_FRAMES = {
     "BodyPart3": (-59, -344, 118, 176),
     "leftArm1": (-82, -344, 50, 102),
+    "leftArm2": (-83, -273, 35, 105),
     "RightArm1": (32, -344, 50, 102),
+    "RightArm2": (48, -273, 40, 105),
     "Leftleg1": (-46, -226, 46, 138),
+    "Leftleg2": (-42, -135, 35, 125),
     "Rightleg1": (0, -226, 46, 138),
+    "Rightleg2": (7, -135, 35, 125),
     "Leftleg3": (-66, -89, 63, 95),
     "Rightleg3": (3, -89, 63, 95),
 }

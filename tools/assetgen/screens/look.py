@@ -208,19 +208,19 @@ def hand_defaults():
 
 # ----- writing -----
 
-def fits(rig, part, draw, room=60):
-    """Whether `draw` leaves no ink outside the frame of `part` (half a point of slack): drawn
-    `room` points larger all round and measured by its pixels, which also sees ink that cairo's
-    own extents miss (a shape cut out with another operator)."""
-    x, y, w, h = rig.frame(part)
+def fits(rig, part, draw, room=60, frame=None, slack=0.5):
+    """Whether `draw` leaves no ink outside the frame of `part` (or `frame`, x, y, w, h in canvas
+    points) but for `slack` points: drawn `room` points larger all round and measured by its
+    pixels, which also sees ink that cairo's own extents miss (a shape cut out with another
+    operator)."""
+    x, y, w, h = frame or rig.frame(part)
     pic = D.Picture(w + 2 * room, h + 2 * room)
     pic.ctx.translate(room - x, room - y)
     draw(pic.ctx)
     found = T.alpha_margins(pic.surface)
     if found is None:
         return True         # nothing drawn: a sleeveless dress has no puff
-    slack = (room - 0.5) * pic.density
-    return min(found) >= slack
+    return min(found) >= (room - slack) * pic.density
 
 
 def build(tree):
