@@ -41,7 +41,7 @@ SHOWN = {(0, 0): "crown", (0, 2): "HandBag", (1, 4): "earing", (1, 2): "eyeShade
 COLUMN = 300                    # points across a look's column
 COUPLE = (150, 190)             # the couple's view: its centre (design points, y up) and height
 COUPLE_H = 380
-GIRL_AT, BOY_AT = (95, 0), (215, -6)
+GIRL_AT, BOY_AT = (95, 14), (215, 8)
 FACE_ZOOM, FACE_H = 2.9, 150    # her face, this many times the dinner date's size
 HAND_ZOOM, HAND_H = 6, 120      # each hand
 

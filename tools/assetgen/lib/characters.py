@@ -18,7 +18,9 @@ about 585 points tall, Leo about 600. Bone and part names are the ones the scene
          RightArmBone2 / RightArm2
 
 "left" parts are on the left of the screen. Hidden at rest: crown, HandBag, earing, eyeShade,
-eyeclose, eyeclose2 (the scenes show them). The mouths have variants "open" and "o" (speaking)."""
+eyeclose, eyeclose2 (the scenes show them), and on the standard Mia's hands her look's pieces
+nailS0..4, ringS0..2, braceletS and stickerS, S = L under leftHandBone2 and R under
+RightHandBone3 (look_hand_pieces). The mouths have variants "open" and "o" (speaking)."""
 import functools
 import math
 
