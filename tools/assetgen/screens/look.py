@@ -19,13 +19,11 @@ with the standard figures' own part pictures, so every picture of a part loses t
 The hands' pieces are the salon's drawings made small, centred, at the rig's scale: one picture
 serves every finger (the rig's Attachments place, turn and size them)."""
 import functools
-import math
 
 import cairo
 
 from lib import characters as C
 from lib import draw as D
-from lib import palette as P
 from lib import trim as T
 
 from . import dressup_items as WARDROBE
@@ -153,16 +151,16 @@ def _small(size, scale, draw):
 
 
 def nail_picture(style, colour):
-    """The middle nail (the nodes size the others) in the salon's drawing; no style is its plain
-    polish, no colour the bare nail's."""
+    """The middle nail (the nodes size the others) in the salon's drawing; no style draws it plain
+    (the salon's style 0 has no pattern), no colour bare."""
     w, h = MIDDLE_NAIL
+    pattern = 0 if style is None else style
 
     def draw(ctx):
         if colour is None:
-            SALON.draw_nail(ctx, w, h, style or 0, SALON.BARE, NAIL_OUTLINE / NAIL_SCALE,
-                            tip=SALON.BARE_TIP)
+            SALON.draw_nail(ctx, w, h, pattern, SALON.BARE, NAIL_OUTLINE / NAIL_SCALE, tip=SALON.BARE_TIP)
         else:
-            SALON.draw_nail(ctx, w, h, style or 0, SALON.COLOURS[colour], NAIL_OUTLINE / NAIL_SCALE)
+            SALON.draw_nail(ctx, w, h, pattern, SALON.COLOURS[colour], NAIL_OUTLINE / NAIL_SCALE)
     return _small(NAIL_PICTURE, NAIL_SCALE, draw)
 
 
