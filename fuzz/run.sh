@@ -12,7 +12,7 @@ build=$1 assets=$2 seconds=$3 work=$4
 jobs=${FUZZ_JOBS:-6}
 here=$(cd "$(dirname "$0")" && pwd)
 bin="$build/fuzz"
-all="layout particles settings replies pictures picture_pixels sounds script options capture user_dirs"
+all="layout particles settings replies look pictures picture_pixels sounds script options capture user_dirs"
 # FUZZ_TARGETS="pictures script" runs only those.
 targets=${FUZZ_TARGETS:-$all}
 
@@ -29,6 +29,7 @@ find "$assets" -name '*.png' -size -4k -exec cp {} "$seeds/pictures/" \;
 find "$assets" -name '*.mp3' -size -12k -exec cp {} "$seeds/sounds/" \;
 cp "$here"/seeds/settings/* "$seeds/settings/"
 cp "$here"/seeds/replies/* "$seeds/replies/"
+cp "$here"/seeds/look/* "$seeds/look/"
 cp "$here"/seeds/script/* "$here"/../scripts/*.txt "$seeds/script/"
 cp "$here"/seeds/user_dirs/* "$seeds/user_dirs/"
 # A command line is one argument a line in fuzz/seeds; the target takes them NUL-separated.

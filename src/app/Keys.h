@@ -105,4 +105,10 @@ constexpr const char* isOnLoading = "isOnLoading";
 /// The text the promotion keys hold while no promotion data has come.
 constexpr const char* noPromotion = "NULL";
 
+// ----- her look through the night -----
+/// text, default "" (the default look): what the player last chose for her and for him in
+/// dress-up, make-up and the nail salon, one JSON object (framework/look/LookText.h); written as
+/// each choice takes effect, read by the scenes that show her. Kept across launches.
+constexpr const char* look = "look";
+
 }  // namespace keys

@@ -2,6 +2,8 @@
 
 #include "app/Keys.h"
 #include "framework/exitMenu.h"
+#include "framework/look/StoredLook.h"
+#include "framework/look/Wear.h"
 #include "frontend/SelectionNames.h"
 
 #include <engine/Director.h>
@@ -67,6 +69,8 @@ void GamePlaySceneSelection::buildNodes() {
     boy_ = find(root_.get(), selection::boy);
     boyTimeline_ = engine::Timeline::load(selection::boyLayout);
     boy_->runAction(boyTimeline_);
+    // The intro's couple as the player last dressed them.
+    look::wear(look::stored(), girl_, boy_);
 
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i] = find(root_.get(), selection::level + std::to_string(i + 1));

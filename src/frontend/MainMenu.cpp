@@ -4,6 +4,7 @@
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
 #include "framework/Steps.h"
+#include "framework/look/Wear.h"
 #include "frontend/mainAd.h"
 
 #include <engine/Director.h>
@@ -42,6 +43,8 @@ MainMenu::~MainMenu() = default;
 
 bool MainMenu::init() {
     engine::TextureCache::instance().removeAll();
+    // She stands here as the menu draws her, whatever the board last wore on her.
+    look::takeOff();
     auto& settings = engine::Settings::instance();
     settings.writeBool(keys::bannerAllowed, true);
     registerListeners();

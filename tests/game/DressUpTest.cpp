@@ -6,6 +6,7 @@
 #include "app/AssetFolders.h"
 #include "Harness.h"
 
+#include "framework/look/StoredLook.h"
 #include "games/dressup/GamePlaySceneDressUp.h"
 
 #include <engine/Director.h>
@@ -531,6 +532,45 @@ TEST_F(DressUpWardrobe, AGirlsItemPickedInTheBoyViewStillLandsOnTheGirl) {
     advance(0.7);
     EXPECT_EQ(sprite("crown")->imageName(), "dressUp/item_0/2.png");
     EXPECT_EQ(s.girlTimeline()->currentAnimation(), "crown");
+}
+
+// ----- her look -----
+
+using DressUpLook = DressUp;
+
+TEST_F(DressUpLook, EachItemIsKeptInHerLookWhenItLandsAndNotWhileItFlies) {
+    GamePlaySceneDressUp& s = enter();
+    struct Case {
+        int category;
+        int item;
+    };
+    const Case cases[] = {{0, 5}, {1, 3}, {2, 1}, {3, 4}, {4, 0}, {5, 2}};
+    look::Look expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        if (c.category == 3) switchToBoy();
+        tapCategory(c.category);
+        while (s.currentPage != c.item / 3) tap(kGridAt + kUpAt);
+        tap(slot(c.item % 3));
+        frames(20);
+        EXPECT_EQ(look::stored(), expected) << "still in the air";
+        frames(1);  // 0.7 s: it lands
+        expected.wardrobe[c.category] = c.item;
+        EXPECT_EQ(look::stored(), expected);
+    }
+    EXPECT_EQ(engine::Settings::instance().readString("look"),
+              R"({"wardrobe":{"crown":5,"dress":3,"handbag":1,"top":4,"trousers":0,"shoes":2}})");
+
+    // The same item again changes nothing; another one of a category takes its place.
+    tapCategory(5);
+    tap(slot(2));
+    advance(0.7);
+    tapCategory(5);
+    tap(slot(0));
+    advance(0.7);
+    EXPECT_EQ(look::stored().wardrobe[look::kShoes], 0);
+    const auto sets = storyOf({"set"});
+    EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const std::string& l) { return l.rfind("set look=", 0) == 0; }), 7);
 }
 
 // ----- the photo -----

@@ -173,6 +173,7 @@ void GameTest::SetUp() {
     settings.open((folder / "settings.json").string());
 
     engine::TextureCache::instance().removeAll();
+    engine::TextureCache::instance().clearAliases();
     engine::TextureCache::instance().setLoader(sizeOnlyTexture);
     bridge::setPort(&port);
 }
@@ -195,6 +196,7 @@ void GameTest::TearDown() {
     engine::Settings::instance().close();
     engine::Settings::instance().clearMemory();
     engine::TextureCache::instance().removeAll();
+    engine::TextureCache::instance().clearAliases();
     engine::TextureCache::instance().setLoader(nullptr);
     engine::Audio::instance().setBackend(nullptr);
     audio = nullptr;

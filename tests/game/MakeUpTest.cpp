@@ -6,6 +6,7 @@
 #include "Harness.h"
 #include "app/AssetFolders.h"
 
+#include "framework/look/StoredLook.h"
 #include "games/makeup/GamePlaySceneMakeUp.h"
 
 #include <engine/Director.h>
@@ -638,6 +639,58 @@ TEST_F(MakeUpTools, AGrabbedToolStaysUnderTheFingerWhileItWasStillComingBack) {
     frames(6);
     EXPECT_EQ(tool(0)->getPosition(), kBesideTheFace);
     director.touchEnded(kBesideTheFace);
+}
+
+// ----- her look -----
+
+using MakeUpLook = MakeUp;
+
+TEST_F(MakeUpLook, AColourIsKeptWhenItsRubIsDoneAndNotBefore) {
+    struct Case {
+        int tool;
+        int item;
+    };
+    for (const Case c : {Case{0, 5}, Case{1, 7}, Case{2, 10}}) {
+        SCOPED_TRACE(c.tool);
+        enter();
+        advance(1.1);
+        // A colour picked and left half-way is not hers yet.
+        pickColour(c.tool, 2);
+        rub(c.tool, 120);
+        EXPECT_FALSE(look::stored().makeUp[c.tool]);
+        pickColour(c.tool, c.item);
+        rub(c.tool, 130, true);  // the counter went on from 120: the next move finishes
+        EXPECT_FALSE(look::stored().makeUp[c.tool]);
+        engine::Director::instance().touchMoved(kOnTheFace);
+        EXPECT_EQ(look::stored().makeUp[c.tool], c.item);
+        engine::Director::instance().touchEnded(kOnTheFace);
+    }
+}
+
+TEST_F(MakeUpLook, ARubWithNoColourPickedOnThisVisitKeepsNothing) {
+    enter();
+    advance(1.1);
+    tapCategory(1);  // the blush brush is ready, no colour picked
+    rub(1, 251);
+    EXPECT_EQ(tools()[1], Tool::Waiting) << "the rub was done";
+    EXPECT_EQ(look::stored(), look::Look{});
+}
+
+TEST_F(MakeUpLook, LensesAndEarringsAreKeptWhenTheyLand) {
+    for (const int category : {3, 4}) {
+        SCOPED_TRACE(category);
+        enter();
+        advance(1.1);
+        pick(category, 8);
+        frames(20);
+        EXPECT_FALSE(look::stored().makeUp[category]) << "still in the air";
+        frames(1);
+        EXPECT_EQ(look::stored().makeUp[category], 8);
+    }
+    look::Look expected;
+    expected.makeUp[look::kLenses] = 8;
+    expected.makeUp[look::kEarrings] = 8;
+    EXPECT_EQ(look::stored(), expected);
 }
 
 // ----- the photo -----

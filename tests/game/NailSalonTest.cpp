@@ -5,6 +5,7 @@
 #include "FrameFixture.h"
 #include "Harness.h"
 
+#include "framework/look/StoredLook.h"
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 
 #include <engine/Director.h>
@@ -437,6 +438,72 @@ TEST_F(NailSalonDrops, WhateverIsLetGoAwayFromItsPlaceIsGone) {
         engine::Director::instance().touchBegan({480, 600});
         EXPECT_EQ(s.view().held, Salon::Held::Nothing);
         lift({480, 600});
+    }
+}
+
+// ----- her look -----
+
+using NailSalonLook = NailSalon;
+
+TEST_F(NailSalonLook, ANailsColourIsKeptWhenItsPaintingIsDoneOnceAndAsItWearsIt) {
+    Salon& s = enterReady();
+    paintNails(3, {241, 210, 0, 0, 0});
+    look::Nails expected;
+    expected.colours[0] = 3;
+    EXPECT_EQ(look::stored().nails, expected) << "only the finished nail";
+
+    // A second colour: the nail rubbed past 200 keeps the first, and is kept with it.
+    holdBrushWithColour(7);
+    rubOver(s.nail(1), 31);
+    rubOver(s.nail(2), 241);
+    rubOver(s.nail(0), 20);  // on over a finished nail: nothing new
+    lift();
+    expected.colours[1] = 3;
+    expected.colours[2] = 7;
+    EXPECT_EQ(look::stored().nails, expected);
+    const auto sets = storyOf({"set"});
+    EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const std::string& l) { return l.rfind("set look=", 0) == 0; }), 3);
+}
+
+TEST_F(NailSalonLook, AStyleIsKeptWhenItLands) {
+    Salon& s = enterReady();
+    openCategory(Salon::NailStyle);
+    tapOn(find("grid/gridbtn1"));
+    tapOn(s.thumbnail(Salon::NailStyle, 1, 2));
+    frames(20);
+    EXPECT_FALSE(look::stored().nails.style) << "still in the air";
+    frames(1);
+    EXPECT_EQ(look::stored().nails.style, 5);
+}
+
+TEST_F(NailSalonLook, AnAccessoryIsKeptWhenItIsDroppedOnItsPlace) {
+    struct Case {
+        int category;
+        const char* place;  // nullptr: let go on nothing
+        look::Nails kept;
+    };
+    auto nails = [](auto set) {
+        look::Nails n;
+        set(n);
+        return n;
+    };
+    const Case cases[] = {
+        {Salon::Sticker, "dressitem2", nails([](look::Nails& n) { n.sticker = 4; })},
+        {Salon::Ring, "ring0", nails([](look::Nails& n) { n.rings[0] = 4; })},
+        {Salon::Ring, "ring2", nails([](look::Nails& n) { n.rings[2] = 4; })},
+        {Salon::Bracelet, "dressitem4", nails([](look::Nails& n) { n.bracelet = 4; })},
+        {Salon::Bracelet, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place ? c.place : "nothing");
+        engine::Settings::instance().writeString("look", "");
+        enterReady();
+        openCategory(c.category);
+        pressItem(4);
+        EXPECT_EQ(look::stored(), look::Look{}) << "not while it is carried";
+        moveTo(c.place ? centreOf(find(c.place)) : engine::Vec2{480, 600});
+        lift();
+        EXPECT_EQ(look::stored().nails, c.kept);
     }
 }
 

@@ -136,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Playthrough,
                                          Script{"shopping.txt", {"GamePlaySceneShopping"}, false, 0,
                                                 {"callUnityAd10", "returnFromUnity",
                                                  "sounds/paymenttime.mp3"}},
-                                         Script{"dancestage.txt", {"GamePlaySceneStage"}, false, 1, {}}),
+                                         Script{"dancestage.txt", {"GamePlaySceneStage"}, false, 1, {}},
+                                         // Her look chosen in the first three activities and kept
+                                         // as each choice takes effect; photos at the table and on
+                                         // the stage.
+                                         Script{"night-out.txt", kActivities, true, 2, {"\"key\":\"look\""}}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find_first_of(".-"));

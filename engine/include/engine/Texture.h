@@ -1,6 +1,6 @@
 #pragma once
 // Pictures on the GPU (or in memory for the software and test back ends), and the cache keyed by
-// resolved path. Pictures are made at twice their size in points (content scale 2), but for those
+// resolved path, with a table of aliases that lets one picture stand in for another by name. Pictures are made at twice their size in points (content scale 2), but for those
 // that say they carry fewer (or more) pixels per point: a picture never shown large is stored
 // small, and still measures as the full picture would.
 #include <engine/Geometry.h>
@@ -89,9 +89,25 @@ public:
     void removeAll();
     std::size_t size() const { return cache_.size(); }
 
+    /// From now on `get(name)` hands out `replacement`'s picture instead of `name`'s (both asset
+    /// names or absolute paths, `name` as `get` is asked for it), until the alias is cleared. One
+    /// step only: an alias of the replacement is not followed. The cache lets go of `name`'s own
+    /// picture (sprites keep what they hold, and take the replacement when their picture is set
+    /// again). Aliases stay through `removeAll`.
+    void setAlias(const std::string& name, const std::string& replacement);
+    /// `name` is its own picture again.
+    void clearAlias(const std::string& name);
+    void clearAliases();
+    /// Every alias in force: name -> replacement.
+    const std::map<std::string, std::string>& aliases() const { return aliases_; }
+
 private:
+    /// The full path `file` is cached under ("" when it exists nowhere).
+    static std::string fullPathOf(const std::string& file);
+
     TextureLoader loader_;
     std::map<std::string, Texture*> cache_;
+    std::map<std::string, std::string> aliases_;
     // Textures handed out before their pixels arrived, each retained until they do.
     std::vector<Texture*> loading_;
 };

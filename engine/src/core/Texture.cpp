@@ -48,9 +48,16 @@ TextureCache& TextureCache::instance() {
 
 void TextureCache::setLoader(TextureLoader loader) { loader_ = std::move(loader); }
 
-Texture* TextureCache::get(const std::string& file) {
+std::string TextureCache::fullPathOf(const std::string& file) {
+    return file.front() == '/' ? file : Files::instance().resolve(file);
+}
+
+Texture* TextureCache::get(const std::string& asked) {
+    if (asked.empty()) return nullptr;
+    const auto alias = aliases_.find(asked);
+    const std::string& file = alias == aliases_.end() ? asked : alias->second;
     if (file.empty()) return nullptr;
-    const std::string full = file.front() == '/' ? file : Files::instance().resolve(file);
+    const std::string full = fullPathOf(file);
     if (!full.empty()) {
         if (const auto it = cache_.find(full); it != cache_.end()) return it->second;
         if (Texture* t = loader_ ? loader_(full) : nullptr) {
@@ -83,6 +90,21 @@ void TextureCache::finishLoading() {
         t->release();
     }
 }
+
+void TextureCache::setAlias(const std::string& name, const std::string& replacement) {
+    if (name.empty()) return;
+    aliases_[name] = replacement;
+    // Only the replacement is wanted now: the name's own picture goes once no sprite holds it.
+    if (const auto it = cache_.find(fullPathOf(name)); it != cache_.end()) {
+        Texture* own = it->second;
+        cache_.erase(it);
+        own->release();
+    }
+}
+
+void TextureCache::clearAlias(const std::string& name) { aliases_.erase(name); }
+
+void TextureCache::clearAliases() { aliases_.clear(); }
 
 void TextureCache::removeAll() {
     std::map<std::string, Texture*> all;

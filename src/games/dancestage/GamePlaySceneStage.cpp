@@ -1,6 +1,8 @@
 #include "games/dancestage/GamePlaySceneStage.h"
 
 #include "framework/Steps.h"
+#include "framework/look/StoredLook.h"
+#include "framework/look/Wear.h"
 #include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 #include "frontend/LevelUp.h"
@@ -94,6 +96,8 @@ void GamePlaySceneStage::loadArrival() {
 
 void GamePlaySceneStage::loadGirl() {
     girl_ = engine::layout::find(root_, "charcter");
+    // Her look through the arrival, the dance, the verdict and the game-end photo.
+    look::wear(look::stored(), girl_, nullptr);
     girlRest_.take(girl_);
     // Two timelines of one file: the dance moves on some bones while the walk carries her in.
     girlDance_ = minigame::runTimeline(girl_, kGirlLayout);

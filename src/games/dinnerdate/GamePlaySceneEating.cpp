@@ -1,6 +1,8 @@
 #include "games/dinnerdate/GamePlaySceneEating.h"
 
 #include "framework/Steps.h"
+#include "framework/look/StoredLook.h"
+#include "framework/look/Wear.h"
 #include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
@@ -82,6 +84,9 @@ void GamePlaySceneEating::loadLayout() {
             timeline = minigame::heldTimeline(node, row.file);
         }
     }
+    // The two at the table, in the look chosen for the night.
+    look::wear(look::stored(), engine::layout::find(root_, "PartTwoBg/Girl"),
+               engine::layout::find(root_, "PartTwoBg/boy"));
 }
 
 void GamePlaySceneEating::LoadButton() {

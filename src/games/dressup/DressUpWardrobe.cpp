@@ -1,10 +1,11 @@
 // What the dress-up scene offers to wear: six categories of six items on two grid pages, three
 // for the girl and three for the boy, and how a picked item flies on and lands. An item is a
-// folder of pictures, one for each part of the character it covers; nothing records what was
-// chosen but the pictures on the parts.
+// folder of pictures, one for each part of the character it covers; the item that lands is kept
+// in her look (framework/look), which the later scenes of the night show.
 #include "games/dressup/GamePlaySceneDressUp.h"
 
 #include "framework/Steps.h"
+#include "framework/look/StoredLook.h"
 
 #include <engine/Layout.h>
 #include <engine/Particles.h>
@@ -141,6 +142,8 @@ void GamePlaySceneDressUp::itemLanded(const minigame::ItemFlight& flight) {
         }));
         for (const FurtherPicture& picture : category.further)
             wardrobePart(picture.part)->setTexture(itemFolder(flight.category, flight.index) + picture.file);
+        // Worn from the moment it lands: a pick still in the air is not on her yet.
+        look::record([&flight](look::Look& l) { l.wardrobe[flight.category] = flight.index; });
     }
     putItemOn(flight);
 }

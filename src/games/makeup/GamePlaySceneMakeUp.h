@@ -9,6 +9,7 @@
 // photo and leaving); the categories, picking and landing in MakeUpKit.cpp; the three tools and
 // the rubbing in MakeUpTools.cpp.
 #include "framework/Factory.h"
+#include "framework/look/Look.h"
 #include "framework/minigame/CarriedThing.h"
 #include "framework/minigame/Later.h"
 #include "framework/minigame/MiniGameScene.h"
@@ -99,6 +100,7 @@ private:
     void showColour(int k, int level);
     void showClosedLids(int level);
     void rubDone(int k);
+    void keepColour(int k);
     void putToolsBack();
 
     std::array<minigame::CarriedThing, kTools> tools_;
@@ -109,6 +111,8 @@ private:
     // the shadow on them; their sprites' opacities show it.
     std::array<int, kTools> colourIn_{};
     int closedLidsIn_ = 0;
+    // The colour last picked for each tool on this visit, kept in her look when its rub is done.
+    std::array<look::Choice, kTools> colourPicked_{};
     // Her way back to breathing after a gesture: any later gesture calls it off.
     minigame::Later backToBreath_;
 

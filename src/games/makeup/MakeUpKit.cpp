@@ -1,10 +1,11 @@
 // What the make-up scene offers: five categories of twelve colours or items on four grid pages.
 // Lipstick, blush and eye shadow are put on the face at once, see-through, and rubbed in with
-// their tools (MakeUpTools.cpp); lenses and earrings fly from the grid onto the girl. Nothing
-// records what was chosen but the pictures of the face sprites.
+// their tools (MakeUpTools.cpp); lenses and earrings fly from the grid onto the girl. What she
+// ends up wearing is kept in her look (framework/look) for the later scenes of the night.
 #include "games/makeup/GamePlaySceneMakeUp.h"
 
 #include "framework/Steps.h"
+#include "framework/look/StoredLook.h"
 
 #include <engine/Layout.h>
 #include <engine/Particles.h>
@@ -78,6 +79,7 @@ void GamePlaySceneMakeUp::pickItem(const Pick& pick) {
         if (category == kLipstick)
             toolSprites_[kLipstick]->setTexture(folderOf(kLipstick) + "lipstick/" + std::to_string(pick.index) + ".png");
         readyTool(category);
+        colourPicked_[category] = pick.index;
         // A new colour starts see-through; the counter goes on where the last rub left it.
         showColour(category, 0);
         if (category == kEyeShadow) {
@@ -117,6 +119,8 @@ void GamePlaySceneMakeUp::itemLanded(const minigame::ItemFlight& flight) {
             restartShine(kEarrings);
         }
         backToBreathAfter(kGestureSeconds);
+        // Lenses and earrings are hers the moment they land.
+        look::record([&flight](look::Look& l) { l.makeUp[flight.category] = flight.index; });
     }
     runAction(framework::steps({
         framework::wait(kGateAfterLanding),

@@ -5,6 +5,8 @@
 // carries over to the next.
 #include "games/makeup/GamePlaySceneMakeUp.h"
 
+#include "framework/look/StoredLook.h"
+
 #include <engine/Actions.h>
 #include <engine/Layout.h>
 #include <engine/Sprite.h>
@@ -179,6 +181,15 @@ void GamePlaySceneMakeUp::rubDone(int k) {
     moveTool(toolSprites_[k], kPlaces[k].done, kMoveSeconds);
     girlPlays(kGestures[k].animation, kGestures[k].loop);
     backToBreathAfter(kGestures[k].backToBreath);
+    keepColour(k);
+}
+
+// A colour is part of her look once it is rubbed in: until then it lies see-through on her face,
+// and one left half-way is one she has not finished putting on. A rub with no colour picked on
+// this visit finishes what the layout drew, which is no choice of hers.
+void GamePlaySceneMakeUp::keepColour(int k) {
+    if (const look::Choice colour = colourPicked_[k])
+        look::record([k, colour](look::Look& l) { l.makeUp[k] = colour; });
 }
 
 // Letting go sends the tool back next to the face; what was rubbed in stays, so a later grab

@@ -5,6 +5,8 @@
 // the brush: the player picks them from the grid anew.
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 
+#include "framework/look/StoredLook.h"
+
 #include <engine/Sprite.h>
 
 #include <cstdint>
@@ -66,23 +68,29 @@ void GamePlaySceneNailSalon::setUpCarriedThings() {
         [this, placed](int) {
             playEffect(kStickerSound);
             placed(stickerPlace_, Sticker);
+            look::record([item = selectedItem_](look::Look& l) { l.nails.sticker = item; });
         }));
     ring_.setUp(carried(
         ringImage_, {ringPlaces_.begin(), ringPlaces_.end()}, [this](bool shown) { showRingHints(shown); },
         [this, placed](int j) {
             playEffect(kRingSound);
             placed(ringPlaces_[j], Ring);
+            look::record([j, item = selectedItem_](look::Look& l) { l.nails.rings[j] = item; });
         }));
     bracelet_.setUp(carried(
         braceletImage_, {braceletPlace_}, [this](bool shown) { braceletHint_->setVisible(shown); },
         [this, placed](int) {
             placed(braceletPlace_, Bracelet);
             playEffect(kBraceletSound);
+            look::record([item = selectedItem_](look::Look& l) { l.nails.bracelet = item; });
         }));
 }
 
-// Rubbing on over a finished nail silences the rubbing each time.
+// Rubbing on over a finished nail silences the rubbing each time. A nail's colour is part of her
+// look once its painting is done, the first time.
 void GamePlaySceneNailSalon::paintDone(int nail) {
+    if (!nailDone_[nail])
+        look::record([nail, colour = fingerColour_[nail]](look::Look& l) { l.nails.colours[nail] = colour; });
     stopAllEffect();
     nails_[nail]->setOpacity(255);
     nailDone_[nail] = true;

@@ -3,6 +3,8 @@
 // the accessories come out under the finger, to be taken up by the same touch (NailSalonDrags.cpp).
 #include "games/nailsalon/GamePlaySceneNailSalon.h"
 
+#include "framework/look/StoredLook.h"
+
 #include <engine/Sprite.h>
 
 namespace {
@@ -65,4 +67,5 @@ void GamePlaySceneNailSalon::itemLanded(const minigame::ItemFlight& flight) {
     flight.flying->removeFromParent(true);
     playEffect(randomLine(kApplyVoices, kApplyVoiceCount));
     for (int i = 0; i < kNails; ++i) nails_[i]->setTexture(nailPicture(nailStyle_, i, fingerColour_[i]));
+    look::record([style = nailStyle_](look::Look& l) { l.nails.style = style; });
 }

@@ -4,6 +4,8 @@
 #include "bridge/HostBridge.h"
 #include "bridge/Messages.h"
 #include "framework/Steps.h"
+#include "framework/look/StoredLook.h"
+#include "framework/look/Wear.h"
 #include "framework/minigame/Timelines.h"
 #include "framework/minigame/TouchPoints.h"
 
@@ -71,6 +73,7 @@ void GamePlaySceneShopping::loadLayout() {
 
     // Two timelines of one file on the girl: the idle loop never stops for her one-shot moves.
     girl_ = engine::layout::find(root_, "Girl");
+    look::wear(look::stored(), girl_, nullptr);
     girlIdle_ = minigame::runTimeline(girl_, kGirlLayout);
     girlIdle_->play("Breath", true);
     girlAction_ = minigame::heldTimeline(girl_, kGirlLayout);

@@ -91,6 +91,7 @@ protected:
     void TearDown() override {
         director().reset();
         engine::TextureCache::instance().removeAll();
+        engine::TextureCache::instance().clearAliases();
         engine::TextureCache::instance().setLoader(nullptr);
         engine::setLogSink(nullptr);
     }
