@@ -34,6 +34,18 @@ class Piece:
         self.detail = 1.0     # picture pixels per frame pixel; the picture says so (lib/draw.py)
 
 
+class Attachment:
+    """A small sprite pinned to its bone with a picture of its own, drawn centred rather than on
+    the figure's canvas: for pieces whose pictures several places share (one nail picture on
+    every finger). `at` is the canvas point its centre sits on, `turn` degrees clockwise turn
+    its picture's top from straight up, `scale` sizes it. Hidden at rest unless `visible`; its
+    picture (the rig's image name for it) is written by whoever draws it, not by
+    `write_pictures`."""
+
+    def __init__(self, name, at, turn=0.0, scale=1.0, visible=False):
+        self.name, self.at, self.turn, self.scale, self.visible = name, at, turn, scale, visible
+
+
 class Bone:
     def __init__(self, name, pivot, items):
         self.name, self.pivot, self.items = name, pivot, list(items)
@@ -56,6 +68,7 @@ class Rig:
         self.folder, self.root, self.zoom = folder, root, zoom
         self.parents = {}     # name -> path of names from the rig's top, for bones and pieces
         self.pieces = {}
+        self.attachments = {}
         self._index(root, [])
         for piece in self.pieces.values():
             piece.box = self._zoomed(piece.frame) if piece.frame else self._box(piece)
@@ -70,7 +83,10 @@ class Rig:
             else:
                 assert item.name not in self.parents, item.name
                 self.parents[item.name] = trail + [item.name]
-                self.pieces[item.name] = item
+                if isinstance(item, Attachment):
+                    self.attachments[item.name] = item
+                else:
+                    self.pieces[item.name] = item
 
     def draw_smaller(self, detail):
         """Draws every part (and every item drawn in a part's frame) at `detail` times the
@@ -169,6 +185,12 @@ class Rig:
         for item in bone.items:
             if isinstance(item, Bone):
                 node.add(self._bone_node(item, bone.pivot, 1.0, show, hide))
+                continue
+            if isinstance(item, Attachment):
+                visible = (item.visible or item.name in show) and item.name not in hide
+                node.add(L.sprite(item.name, self.image(item.name),
+                                  ((item.at[0] - bone.pivot[0]) * z, (bone.pivot[1] - item.at[1]) * z),
+                                  rotation=item.turn, scale=item.scale, visible=visible))
                 continue
             x, y, w, h = item.box
             if item.pivot:
