@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Her look's pieces on the standard figure (tools/assetgen/lib/characters.py, screens/look.py):
 pinned pieces land where they are pinned and follow their bone, every hand piece sits on her
-hand, and the look's pictures keep inside the frames of the parts they replace."""
+hand, and the look's pictures keep inside their frames, stand in about the centre of the parts'
+own pictures and leave those as they are without the look."""
 import os
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True   # keep the source tree free of caches
@@ -11,18 +13,26 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tools", "assetgen"))
 from lib import characters as C  # noqa: E402
 from lib import draw as D  # noqa: E402
-from lib import trim as T  # noqa: E402
+from lib.output import AssetTree  # noqa: E402
 from lib.rig import Attachment, Bone, Piece, Rig  # noqa: E402
 from screens import look as LOOK  # noqa: E402
 
+import cairo  # noqa: E402
 
-def symmetric_margins(rig, part, draw):
-    """The margins (points) the part's picture of `draw` could lose on its own."""
-    x, y, w, h = rig.frame(part)
-    pic = D.Picture(w, h)
-    pic.ctx.translate(-x, -y)
-    draw(pic.ctx)
-    return T.symmetric_margins(pic.surface)
+
+def stored(tree, name):
+    """(width, height, the pixels' bytes row by row) of a picture the tree wrote."""
+    s = cairo.ImageSurface.create_from_png(tree.path(name))
+    w, h, stride = s.get_width(), s.get_height(), s.get_stride()
+    data = bytes(s.get_data())
+    return w, h, [data[y * stride:y * stride + 4 * w] for y in range(h)]
+
+
+def middle(picture, w, h):
+    """The w x h pixels in the middle of `picture` (as stored() gives it)."""
+    pw, ph, rows = picture
+    x, y = (pw - w) // 2, (ph - h) // 2
+    return [row[4 * x:4 * (x + w)] for row in rows[y:y + h]]
 
 
 def dot(ctx):
@@ -90,26 +100,76 @@ class HandPieces(unittest.TestCase):
         self.assertFalse(C.girl(2.4, "dressUp/girl", item_frames=True).attachments)
 
 
-class LookPictures(unittest.TestCase):
-    def test_every_picture_keeps_inside_its_part(self):
-        for name, rig, part, draw in LOOK.replacements():
-            with self.subTest(picture=name):
-                self.assertTrue(LOOK.fits(rig, part, draw))
+class StandIns(unittest.TestCase):
+    """Written as the build writes them: a part's own pictures, then its look pictures."""
 
-    def test_parts_without_a_look_frame_keep_their_own_picture(self):
-        # Such a part's picture loses the margins every picture of its frame leaves clear, so a
-        # look picture with ink in them would grow the part's own picture.
+    # Parts whose look pictures reach past them (their frames grown) and one whose do not.
+    PARTS = ((C.girl, "crown"), (C.girl, "dress2"), (C.girl, "leftHand1"), (C.boy, "BodyPart3"),
+             (C.boy, "Rightleg3"), (C.girl, "lip1Dummy"))
+
+    def write(self, folder, rig, part, stand_ins):
+        tree = AssetTree(folder)
+        piece = rig.pieces[part]
+        tree.picture("own.png", rig.part_picture(part, piece.draw))
+        for key, fn in sorted(piece.variants.items()):
+            tree.picture("own_%s.png" % key, rig.part_picture(part, fn))
+        for name, draw in stand_ins:
+            tree.picture(name, rig.stand_in_picture(part, draw, LOOK.look_frame(rig, part)))
+        tree.close_frames()
+        return tree
+
+    def test_own_pictures_as_without_the_look_and_stand_ins_about_their_centre(self):
+        for figure, part in self.PARTS:
+            rig = figure()
+            piece = rig.pieces[part]
+            looks = [(name, draw) for name, r, p, draw in LOOK.replacements() if r is rig and p == part]
+            fx, fy, fw, fh = LOOK.look_frame(rig, part)
+            x, y, w, h = rig.frame(part)
+
+            def own_and_a_dot(ctx):
+                # Her own picture with a dot in the grown frame's corner, past her own frame.
+                piece.draw(ctx)
+                if (fw, fh) != (w, h):
+                    D.circle(ctx, fx + 1, fy + 1, 0.5)
+                    ctx.fill()
+            with self.subTest(part=part), tempfile.TemporaryDirectory() as alone, \
+                    tempfile.TemporaryDirectory() as worn:
+                self.assertTrue(looks)
+                without = self.write(alone, rig, part, [])
+                tree = self.write(worn, rig, part, looks + [("self.png", piece.draw), ("dot.png", own_and_a_dot)])
+                names = ["own.png"] + ["own_%s.png" % k for k in sorted(piece.variants)]
+                for name in names:
+                    with open(without.path(name), "rb") as a, open(tree.path(name), "rb") as b:
+                        self.assertEqual(a.read(), b.read(), "%s changed with the look" % name)
+                own = stored(tree, "own.png")
+                # Her own drawing as a stand-in is her own picture, pixel for pixel.
+                self.assertEqual(stored(tree, "self.png"), own)
+                # One that reaches further is larger, and holds her own picture in its middle.
+                dot = stored(tree, "dot.png")
+                if (fw, fh) != (w, h):
+                    self.assertGreater(dot[0] * dot[1], own[0] * own[1])
+                self.assertEqual(middle(dot, own[0], own[1]), own[2])
+                for name, _ in looks:
+                    pw, ph, _ = stored(tree, name)
+                    self.assertTrue(pw >= own[0] and ph >= own[1], name)
+                    self.assertEqual(((pw - own[0]) % 4, (ph - own[1]) % 4), (0, 0), name)
+
+
+class LookPictures(unittest.TestCase):
+    def test_every_picture_keeps_inside_its_frame(self):
         for name, rig, part, draw in LOOK.replacements():
-            frames = C.GIRL_LOOK_FRAMES if rig.folder == C.GIRL_FOLDER else C.BOY_LOOK_FRAMES
-            if part in frames:
-                continue
             with self.subTest(picture=name):
-                piece = rig.pieces[part]
-                x, y, w, h = piece.box
-                margins = [symmetric_margins(rig, part, fn) for fn in [piece.draw] + list(piece.variants.values())]
-                mx, my = min(m[0] for m in margins), min(m[1] for m in margins)
-                own = (x + mx, y + my, w - 2 * mx, h - 2 * my)
-                self.assertTrue(LOOK.fits(rig, part, draw, frame=own, slack=0), "%s reaches past %s's picture" % (name, part))
+                self.assertTrue(LOOK.fits(rig, part, draw, frame=LOOK.look_frame(rig, part)))
+
+    def test_a_grown_frame_keeps_the_part_centre_and_holds_its_reach(self):
+        for rig, reach in ((C.girl(), C.GIRL_LOOK_REACH), (C.boy(), C.BOY_LOOK_REACH)):
+            for part, (rx, ry, rw, rh) in sorted(reach.items()):
+                with self.subTest(part=part):
+                    x, y, w, h = rig.frame(part)
+                    fx, fy, fw, fh = LOOK.look_frame(rig, part)
+                    self.assertEqual((2 * fx + fw, 2 * fy + fh), (2 * x + w, 2 * y + h))
+                    self.assertTrue(fx <= rx and fy <= ry and fx + fw >= rx + rw and fy + fh >= ry + rh)
+                    self.assertTrue(fw > w or fh > h, "%s needs no grown frame" % part)
 
     def test_fits_sees_ink_past_the_frame(self):
         girl = C.girl()

@@ -131,6 +131,25 @@ TEST_F(LookWear, TheChosenPicturesStandInAndTheChosenPiecesAreShown) {
     EXPECT_EQ(pictureOf("dress1"), look("characters/look/wardrobe/1/4/dress1.png"));
 }
 
+TEST_F(LookWear, PicturesChosenBeforeTheFiguresAreBuiltAreTheOnlyOnesLoaded) {
+    look::Look l;
+    l.wardrobe[look::kDress] = 4;
+    giveAll(l);
+    l.wardrobe[look::kShoes] = 2;   // no picture given for these
+    auto& cache = engine::TextureCache::instance();
+
+    look::usePictures(l);
+    const std::size_t loaded = cache.size();
+    engine::RefPtr<engine::Sprite> skirt = engine::Sprite::create("characters/girl/dress2.png");
+    EXPECT_EQ(skirt->getTexture()->path(), look("characters/look/wardrobe/1/4/dress2.png"));
+    EXPECT_EQ(cache.size(), loaded + 1) << "the skirt's own picture is never loaded";
+    EXPECT_EQ(lookLines(), 0) << "the lacking shoes are told when she is dressed";
+
+    look::wear(l, girl.get(), boy.get());
+    EXPECT_EQ(pictureOf("dress1"), look("characters/look/wardrobe/1/4/dress1.png"));
+    EXPECT_EQ(lookLines(), 1);
+}
+
 TEST_F(LookWear, TheDefaultLookChangesNothing) {
     std::map<std::string, std::pair<engine::Texture*, bool>> before;
     for (auto& [name, sprite] : parts) before[name] = {sprite->getTexture(), sprite->isVisible()};

@@ -1,6 +1,7 @@
-"""check.py's rules for her look (docs/look-assets.md): every look picture is there in the frame
-of the standard part it stands in for, in every scene that shows the standard figures, and each
-hand's look pieces are in every such scene, hidden at rest, with pictures that fit them."""
+"""check.py's rules for her look (docs/look-assets.md): every look picture is there for the
+standard part it stands in for, in every scene that shows the standard figures, centred where the
+part's own picture is, at least its size and at its pixels per point; and each hand's look pieces
+are in every such scene, hidden at rest, with pictures that fit them."""
 
 # The scenes that show the standard figures and wear the look: layout -> (girl node, boy node).
 SCENES = {"Eating.csb": ("PartTwoBg/Girl", "PartTwoBg/boy"), "Shopping.csb": ("Girl", None),
@@ -71,7 +72,7 @@ def check_look(checker, load, find):
 
 
 def _parts(checker, scene, character, who):
-    """Every look picture of the character's parts is there with the frame of the picture the
+    """Every look picture of the character's parts is there and stands in for the picture the
     scene gives the part."""
     pictures = {}      # standard picture -> look pictures
     for c, (whose, parts) in enumerate(WARDROBE):
@@ -96,7 +97,7 @@ def _parts(checker, scene, character, who):
                             % (part, node.get("image")))
             continue
         for picture in looks:
-            _fits(checker, scene, standard, picture)
+            _stands_in(checker, scene, node, standard, picture)
 
 
 def _hands(checker, scene, girl):
@@ -119,13 +120,49 @@ def _hands(checker, scene, girl):
             _fits(checker, scene, frame, picture)
 
 
-def _fits(checker, where, part, picture):
-    """`picture` is there, with the size and the pixels per point of `part`'s picture."""
+def _stands_in(checker, where, node, part, picture):
+    """`picture`, which the sprite `node` takes by name in place of `part` (keeping its position
+    and anchor, taking the picture's size), is there at `part`'s pixels per point, at least its
+    size, and centred where it is: the sprite's anchor moves the centre by no more than half a
+    pixel, and the picture is larger by an even number of pixels, as much on each side."""
+    if not _there_at_its_density(checker, where, part, picture):
+        return
+    a, b = checker.size_of(part), checker.size_of(picture)
+    density = checker.density_of(part)
+    if a is None or b is None or density is None:
+        return
+    grown = [(b[k] - a[k]) * density for k in (0, 1)]
+    if min(grown) < -SAME_PIXELS:
+        checker.problem(where, "%s is %gx%g points, smaller than the %gx%g of %s, which it stands in for"
+                        % (picture, b[0], b[1], a[0], a[1], part))
+        return
+    if any(abs(g / 2 - round(g / 2)) > SAME_PIXELS for g in grown):
+        checker.problem(where, "%s is %gx%g pixels larger than %s: not as much on each side"
+                        % (picture, grown[0], grown[1], part))
+    anchor = node.get("anchor", [0.5, 0.5])
+    moved = max(abs((0.5 - anchor[k]) * grown[k]) for k in (0, 1))
+    if moved > 0.5 + SAME_PIXELS:
+        checker.problem(where, "%s's anchor (%g, %g) puts the centre of the larger %s %g pixels off its own"
+                        % (node.get("name"), anchor[0], anchor[1], picture, moved))
+
+
+SAME_PIXELS = 1e-3
+
+
+def _there_at_its_density(checker, where, part, picture):
+    """`picture` is there, with the pixels per point of `part`'s picture."""
     if checker.size_of(picture) is None:
         checker.problem(where, "look picture %s is missing" % picture)
-        return
-    checker.same_frame(where, part, picture)
+        return False
     a, b = checker.density_of(part), checker.density_of(picture)
     if a is not None and b is not None and a != b:
         checker.problem(where, "%s has %g pixels a point but %s, whose node it goes on, %g"
                         % (picture, b, part, a))
+        return False
+    return True
+
+
+def _fits(checker, where, part, picture):
+    """`picture` is there, with the size and the pixels per point of `part`'s picture."""
+    if _there_at_its_density(checker, where, part, picture):
+        checker.same_frame(where, part, picture)

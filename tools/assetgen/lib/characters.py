@@ -241,18 +241,6 @@ def hand(ctx, cx, cy, r, turn=0.0):
     ctx.restore()
 
 
-def _within(fn, frame):
-    """`fn` drawn only inside `frame` (x, y, w, h in canvas points)."""
-    def draw(ctx):
-        ctx.save()
-        ctx.new_path()
-        ctx.rectangle(*frame)
-        ctx.clip()
-        fn(ctx)
-        ctx.restore()
-    return draw
-
-
 def _sided(fn, side):
     return lambda ctx: fn(ctx, side)
 
@@ -838,12 +826,13 @@ GIRL_ITEM_FRAMES = {
 GIRL_FOLDER = "characters/girl"
 BOY_FOLDER = "characters/boy"
 
-# The standard figures' parts whose look pictures (screens/look.py) reach beyond the part's own
-# picture, in frames that hold it and every look picture drawn for it, so any of them fits the
-# part's node: the union of their ink with the rig's air round it (x, y, w, h in canvas points).
-# The other parts the look replaces keep their pictures as they are: every look picture of them
-# stays inside the part's own (tests/assets/look_test.py).
-GIRL_LOOK_FRAMES = {
+# The standard figures keep their own pictures as they were before her look: every look picture
+# (screens/look.py) stands in for a part by name, about the centre of the part's own picture. For
+# the parts whose look pictures reach past that picture, the box that holds all of them with the
+# rig's air round it (x, y, w, h in canvas points): their frame is the part's own grown about its
+# centre to hold it (Rig.frame_holding). Every look picture of the other parts stays inside the
+# part's own frame (tests/assets/look_test.py).
+GIRL_LOOK_REACH = {
     "crown": (-82, -606, 167, 103),
     "dress1": (-70, -332, 140, 111),
     "dress2": (-170, -266, 340, 239),
@@ -853,16 +842,12 @@ GIRL_LOOK_FRAMES = {
     "HandBag": (27, -214, 68, 92),
     "eyeShade": (-70, -439, 140, 43),
 }
-BOY_LOOK_FRAMES = {
+BOY_LOOK_REACH = {
     "BodyPart3": (-59, -344, 118, 176),
     "leftArm1": (-82, -344, 50, 102),
-    "leftArm2": (-83, -273, 35, 105),
     "RightArm1": (32, -344, 50, 102),
-    "RightArm2": (48, -273, 40, 105),
     "Leftleg1": (-46, -226, 46, 138),
-    "Leftleg2": (-42, -135, 35, 125),
     "Rightleg1": (0, -226, 46, 138),
-    "Rightleg2": (7, -135, 35, 125),
     "Leftleg3": (-66, -89, 63, 95),
     "Rightleg3": (3, -89, 63, 95),
 }
@@ -872,34 +857,25 @@ BOY_LOOK_FRAMES = {
 def girl(zoom=1.0, folder=GIRL_FOLDER, item_frames=False):
     """Mia's rig. `zoom`, `folder` and `item_frames` make the large dress-up copy of her (its
     own pictures, with the item parts in GIRL_ITEM_FRAMES). The standard figure (zoom 1 in
-    GIRL_FOLDER), which every later scene shows, wears the look: its look parts take
-    GIRL_LOOK_FRAMES and its hands carry the look's hidden pieces (look_hand_pieces)."""
+    GIRL_FOLDER), which every later scene shows, wears the look: its hands carry the look's
+    hidden pieces (look_hand_pieces), and the look's pictures stand in for its parts'."""
     standard = folder == GIRL_FOLDER and not item_frames
     assert zoom == 1.0 or not standard, "the standard figure is drawn at zoom 1"
-    # Her own bodice as the scenes have always shown it: its frame once cut the sash bow's
-    # tails a little short, and the larger frame of the look must not show more of them.
-    bodice = _within(g_dress1, DRESS1_FRAME) if standard else g_dress1
-    if item_frames:
-        frames = dict(GIRL_ITEM_FRAMES)
-    elif standard:
-        frames = dict({"dress1": DRESS1_FRAME, "dress2": DRESS2_FRAME}, **GIRL_LOOK_FRAMES)
-    else:
-        frames = {"dress1": DRESS1_FRAME, "dress2": DRESS2_FRAME}
+    frames = dict(GIRL_ITEM_FRAMES) if item_frames else {"dress1": DRESS1_FRAME, "dress2": DRESS2_FRAME}
     face = Bone("faceBone", (0.0, G_SHOULDER_Y - 8), [
         Piece("hairBack", g_hair_back, pivot=(G_HEAD[0], G_HEAD[1] - 60)),
         Piece("face", g_face),
         Bone("EarringBone", (0.0, G_HEAD[1] + 10), [
-            Piece("earing", g_earrings, visible=False, frame=frames.get("earing"))]),
-        Piece("chickShade", g_cheeks, frame=frames.get("chickShade")),
+            Piece("earing", g_earrings, visible=False)]),
+        Piece("chickShade", g_cheeks),
         Piece("eyes", g_eyes),
-        Bone("lenBone", (0.0, G_EYES[0][1]), [Piece("len", g_len, frame=frames.get("len"))]),
-        Piece("eyeShade", g_eye_shade, visible=False, frame=frames.get("eyeShade")),
+        Bone("lenBone", (0.0, G_EYES[0][1]), [Piece("len", g_len)]),
+        Piece("eyeShade", g_eye_shade, visible=False),
         Piece("lashes", g_lashes),
         Piece("eyeclose", g_eyeclose, visible=False),
-        Piece("eyeclose2", g_eyeclose_shaded, visible=False, frame=frames.get("eyeclose2")),
+        Piece("eyeclose2", g_eyeclose_shaded, visible=False),
         Bone("lipBone", G_MOUTH, [
-            Piece("lip1Dummy", g_mouth, variants={"open": g_mouth_talk, "o": g_mouth_o},
-                  frame=frames.get("lip1Dummy"))]),
+            Piece("lip1Dummy", g_mouth, variants={"open": g_mouth_talk, "o": g_mouth_o})]),
         Bone("hairBone", (0.0, G_HEAD[1] - 60), [
             Piece("hairFront", g_hair_front),
             Piece("crown", g_crown, visible=False, frame=frames.get("crown"))]),
@@ -925,7 +901,8 @@ def girl(zoom=1.0, folder=GIRL_FOLDER, item_frames=False):
         Piece("body", g_body),
         Bone("DownDressBone", (0.0, G_WAIST_Y), [Piece("dress2", g_dress2,
                                                        frame=frames["dress2"])]),
-        Bone("upperDressBone", (0.0, G_WAIST_Y), [Piece("dress1", bodice, frame=frames["dress1"])]),
+        Bone("upperDressBone", (0.0, G_WAIST_Y), [Piece("dress1", g_dress1,
+                                                        frame=frames["dress1"])]),
         left_arm,
         right_arm,
     ])
@@ -1233,11 +1210,10 @@ for _name, (_x, _y, _w, _h) in list(BOY_ITEM_FRAMES.items()):
 
 @functools.lru_cache(maxsize=None)
 def boy(zoom=1.0, folder=BOY_FOLDER, item_frames=False):
-    """Leo's rig; `zoom`, `folder` and `item_frames` as for girl(). The standard figure (zoom 1
-    in BOY_FOLDER) takes BOY_LOOK_FRAMES; another copy of him (the singer's) keeps its own."""
-    standard = folder == BOY_FOLDER and not item_frames
-    assert zoom == 1.0 or not standard, "the standard figure is drawn at zoom 1"
-    frames = BOY_ITEM_FRAMES if item_frames else (BOY_LOOK_FRAMES if standard else {})
+    """Leo's rig; `zoom`, `folder` and `item_frames` as for girl(). The look's pictures stand in
+    for the parts of the standard figure (zoom 1 in BOY_FOLDER)."""
+    assert zoom == 1.0 or folder != BOY_FOLDER or item_frames, "the standard figure is drawn at zoom 1"
+    frames = BOY_ITEM_FRAMES if item_frames else {}
     face = Bone("faceBone", (0.0, B_SHOULDER_Y - 8), [
         Piece("hairBack", b_hair_back),
         Piece("face", b_face),

@@ -7,7 +7,9 @@ bone tree with the parts in draw order, so a part at rest lands exactly where it
 
 Item pictures that replace a part are drawn with `Rig.part_picture(name, draw)`: the same frame
 (size and anchor) and the same canvas coordinates as the part itself, so anything drawn at the
-spot it belongs on the figure fits when swapped in."""
+spot it belongs on the figure fits when swapped in. A picture that stands in for a part by name
+and needs more room (`Rig.stand_in_picture`) is drawn in a larger frame about the same centre, so
+a centre-anchored sprite that takes it shows it in place."""
 import math
 
 import cairo
@@ -156,6 +158,34 @@ class Rig:
             pic.ctx.scale(self.zoom, self.zoom)
         draw_fn(pic.ctx)
         pic.frame = (self.folder, piece)   # trimmed like every other picture shown on the part
+        return pic
+
+    def frame_holding(self, piece, box):
+        """The frame of `piece` grown by the same whole points on opposite sides until it holds
+        `box` (x, y, w, h in picture points): a larger frame about the same centre."""
+        x, y, w, h = self.pieces[piece].box
+        bx, by, bw, bh = box
+        gx = max(0, math.ceil(max(x - bx, bx + bw - x - w)))
+        gy = max(0, math.ceil(max(y - by, by + bh - y - h)))
+        return (x - gx, y - gy, w + 2 * gx, h + 2 * gy)
+
+    def stand_in_picture(self, piece, draw_fn, frame=None):
+        """A picture shown on `piece`'s sprite in place of its own, drawn by `draw_fn(ctx)` in
+        canvas points in `frame` (the part's own, or one frame_holding() grew about its centre).
+        It keeps the centre of the part's own pictures and at least their size, and it does not
+        change the margins they lose (lib/output.py)."""
+        part = self.pieces[piece]
+        assert part.detail == 1.0, "a stand-in is drawn at the part's full detail"
+        x, y, w, h = frame or part.box
+        ox, oy, ow, oh = part.box
+        assert (2 * x + w, 2 * y + h) == (2 * ox + ow, 2 * oy + oh), "%s: a stand-in's frame keeps the centre" % piece
+        pic = D.Picture(w, h)
+        pic.ctx.translate(-x, -y)
+        if self.zoom != 1.0:
+            pic.ctx.scale(self.zoom, self.zoom)
+        draw_fn(pic.ctx)
+        pic.frame = (self.folder, piece)
+        pic.stands_in = True
         return pic
 
     def write_pictures(self, tree, prefix="misc/"):

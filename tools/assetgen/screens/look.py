@@ -1,7 +1,7 @@
 """Her look through the night: what the player chose in dress-up, make-up and the nail salon,
 drawn for the standard figures (lib/characters.py girl() and boy(), zoom 1) that every later
 scene shows. The code wears the look by giving a part another picture by name, so each picture
-here replaces one part picture in its frame (docs/look-assets.md):
+here stands in for one part picture, about its centre (docs/look-assets.md):
 
     characters/look/wardrobe/<c>/<i>/<part>.png    dress-up item i of category c on each part it
                                                    replaces (the wardrobe's own drawings,
@@ -13,9 +13,12 @@ here replaces one part picture in its frame (docs/look-assets.md):
                                                    colour or "bare" (never both plain and bare)
     characters/look/rings/<i>.png, bracelet/<i>.png, sticker/<i>.png
 
-The replacing pictures are drawn through the standard rig's part_picture, in the frame of the
-part they replace (characters.GIRL_LOOK_FRAMES and BOY_LOOK_FRAMES hold them all), and written
-with the standard figures' own part pictures, so every picture of a part loses the same margins.
+The replacing pictures are drawn through the standard rig's stand_in_picture: in the frame of the
+part they replace, or, for a part whose look pictures reach past it, in that frame grown about its
+centre to hold them (characters.GIRL_LOOK_REACH and BOY_LOOK_REACH). The part's own pictures are
+what they were without the look; each look picture is trimmed about their centre, to their size
+or larger where its ink needs. Every part they stand in for is a centre-anchored sprite, and a
+sprite given another picture keeps its anchor and takes the picture's size, so it shows there.
 The hands' pieces are the salon's drawings made small, centred, at the rig's scale: one picture
 serves every finger (the rig's Attachments place, turn and size them)."""
 import functools
@@ -65,6 +68,13 @@ def replacements():
             for file, part, draw in makeup_parts(c, i):
                 out.append((makeup_name(c, i, file), girl, part, draw))
     return out
+
+
+def look_frame(rig, part):
+    """The frame the look's pictures of `part` are drawn in: the part's own, or the part's grown
+    about its centre to reach as far as they do."""
+    reach = (C.GIRL_LOOK_REACH if rig.folder == C.GIRL_FOLDER else C.BOY_LOOK_REACH).get(part)
+    return rig.frame(part) if reach is None else rig.frame_holding(part, reach)
 
 
 def wardrobe_name(c, i, part):
@@ -223,11 +233,12 @@ def fits(rig, part, draw, room=60, frame=None, slack=0.5):
 
 def build(tree):
     # The standard figures' own part pictures first: every look picture of a part waits with them
-    # for the part's margins (lib/output.py).
+    # for the margins they lose, to be trimmed about the same centre (lib/output.py).
     C.write_pictures(tree)
     for name, rig, part, draw in replacements():
-        assert fits(rig, part, draw), "%s does not fit the frame of %s" % (name, part)
-        tree.picture(MISC + name, rig.part_picture(part, draw))
+        frame = look_frame(rig, part)
+        assert fits(rig, part, draw, frame=frame), "%s does not fit its frame on %s" % (name, part)
+        tree.picture(MISC + name, rig.stand_in_picture(part, draw, frame))
     for name, pic in hand_pictures() + hand_defaults():
         tree.picture(MISC + name, pic, whole=True)
 
