@@ -107,16 +107,21 @@ web:
 	PKG_CONFIG_LIBDIR=$(abspath $(WEB))/deps/prefix/lib/pkgconfig emcmake cmake -S . -B $(WEB)/game \
 	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=BOTH -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=BOTH >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/game -j $(WEB_JOBS) --target moonvale_web
-	cp web/index.html $(WEB)/index.html
+	cp web/index.html web/page.js $(WEB)/
 	cp $(WEB)/game/moonvale.js $(WEB)/game/moonvale.wasm $(WEB)/game/moonvale.data $(WEB)/
-	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(stat -c %s $(WEB)/moonvale.data) of assets)"
+	cp $(WEB)/game/moonvale-menu.* $(WEB)/game/moonvale-rest.* $(WEB)/game/moonvale-sharp.* $(WEB)/
+	cp $(WEB)/game/web-page/* $(WEB)/
+	/usr/bin/python3 tools/web/offline.py $(WEB) web/sw.js
+	gzip -9 -k -f -n $(WEB)/*.wasm $(WEB)/*.js
+	@echo "Web page: $(WEB)/index.html ($$(stat -c %s $(WEB)/moonvale.wasm) bytes of .wasm, $$(cat $(WEB)/moonvale.data $(WEB)/moonvale-menu.data $(WEB)/moonvale-rest.data | wc -c) of assets, $$(stat -c %s $(WEB)/moonvale-sharp.data) of sharper pictures)"
 
 serve-web: web
 	/usr/bin/python3 tools/web/serve.py $(WEB) $(WEB_PORT)
 
 # The page in headless Chromium, played with taps; screenshots in build-web/shots, budgets printed.
-WEB_TEST_PACKAGES = chromium python3-websocket
-test-web: web
+WEB_TEST_PACKAGES = chromium python3-websocket python3-numpy
+# The desktop build too: the phone's picture is compared with its window's.
+test-web: web build
 	$(call install-missing,$(WEB_TEST_PACKAGES))
 	rm -rf $(WEB)/shots
 	/usr/bin/python3 tools/web/browser_test.py $(WEB) $(WEB)/shots

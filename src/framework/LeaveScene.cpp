@@ -1,11 +1,32 @@
 #include "framework/LeaveScene.h"
 
 #include "framework/Animations.h"
+#include "framework/SceneFiles.h"
 
 #include <engine/Director.h>
 #include <engine/Log.h>
 
 namespace framework {
+
+namespace {
+
+bool switchTo(SceneId from, SceneId to, const Leaving& leaving) {
+    const SceneRegistry& scenes = SceneRegistry::current();
+    engine::Scene* next = scenes.make(to);
+    if (!next) {
+        if (leaving.undo) leaving.undo();
+        engine::logLine("scenes", "%s could not be built; staying on %s", scenes.nameOf(to), scenes.nameOf(from));
+        return false;
+    }
+    if (leaving.beforeSwitch) leaving.beforeSwitch();
+    if (leaving.how == SceneSwitch::RunWithInter)
+        Animations::runWithInterScene(next);
+    else
+        Animations::runScene(next);
+    return true;
+}
+
+}  // namespace
 
 bool leaveScene(SceneId from, SceneId to, const Leaving& leaving) {
     const SceneRegistry& scenes = SceneRegistry::current();
@@ -20,18 +41,12 @@ bool leaveScene(SceneId from, SceneId to, const Leaving& leaving) {
         return false;
     }
     if (leaving.steps) leaving.steps();
-    engine::Scene* next = scenes.make(to);
-    if (!next) {
-        if (leaving.undo) leaving.undo();
-        engine::logLine("scenes", "%s could not be built; staying on %s", scenes.nameOf(to), scenes.nameOf(from));
-        return false;
+    if (!sceneFilesReady(to)) {
+        // The scene left stands still meanwhile: its steps have closed its gate.
+        whenSceneFilesReady(to, [from, to, leaving] { switchTo(from, to, leaving); });
+        return true;
     }
-    if (leaving.beforeSwitch) leaving.beforeSwitch();
-    if (leaving.how == SceneSwitch::RunWithInter)
-        Animations::runWithInterScene(next);
-    else
-        Animations::runScene(next);
-    return true;
+    return switchTo(from, to, leaving);
 }
 
 bool leaveScene(SceneId from, Way way, const Leaving& leaving) {

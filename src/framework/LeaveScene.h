@@ -26,7 +26,8 @@ struct Leaving {
 
 /// Leaves `from` for `to` through the current registry. False, with one log line, when a switch is
 /// already under way or `to` is not built yet (nothing else happens), or its set-up failed (after
-/// `leaving.undo`).
+/// `leaving.undo`). When `to`'s files are still on their way (SceneFiles.h) it is built once they
+/// are there, and this gives true.
 bool leaveScene(SceneId from, SceneId to, const Leaving& leaving);
 
 /// Leaves `from` the way `way` leads, as above.

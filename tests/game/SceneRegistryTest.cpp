@@ -7,6 +7,7 @@
 #include "program/automation/NodePath.h"
 
 #include "framework/LeaveScene.h"
+#include "framework/SceneFiles.h"
 #include "framework/SceneRegistry.h"
 
 #include <engine/Director.h>
@@ -154,6 +155,33 @@ TEST_F(Leaving, AskThenStepsThenBuildThenSwitch) {
         frames(kFadeFrames);
         EXPECT_EQ(runningSceneName(), c.leaves ? "gametest::NoisyLayer" : "gametest::PlainLayer");
     }
+}
+
+// A scene whose files are still on their way: the steps run at once and the scene left stands
+// still, told as a wait; the scene is built and switched to at the end of the first frame that
+// finds its files, and the wait is told over. Every other scene is built as before.
+TEST_F(Leaving, ASceneWhoseFilesAreOnTheirWayIsBuiltTheFrameTheyArrive) {
+    runFirstScene(PlainLayer::createScene());
+    bool arrived = false;
+    std::vector<bool> told;
+    framework::setSceneFiles({[&](SceneId id) { return arrived || id != SceneId::DressUp; },
+                              [&](bool waiting) { told.push_back(waiting); }});
+    happened.clear();
+    framework::Leaving leaving;
+    leaving.steps = [] { happened.push_back("steps"); };
+    EXPECT_TRUE(framework::leaveScene(SceneId::Selection, SceneId::DressUp, leaving));
+    EXPECT_EQ(happened, std::vector<std::string>{"steps"});
+    EXPECT_EQ(told, std::vector<bool>{true});
+    frames(30);
+    EXPECT_EQ(happened, std::vector<std::string>{"steps"}) << "nothing built while the files are away";
+    EXPECT_EQ(runningSceneName(), "gametest::PlainLayer");
+    arrived = true;
+    frames(1);
+    EXPECT_EQ(happened, (std::vector<std::string>{"steps", "build"}));
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    frames(kFadeFrames);
+    EXPECT_EQ(runningSceneName(), "gametest::NoisyLayer");
+    framework::setSceneFiles({});
 }
 
 // ----- the board leaving through the table -----

@@ -44,15 +44,21 @@ class Browser:
             if time.time() > deadline or self.process.poll() is not None:
                 raise RuntimeError("web: chromium did not start")
             time.sleep(0.1)
-        port = open(port_file).read().split()[0]
-        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        self.port = open(port_file).read().split()[0]
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
         page = next(p for p in pages if p["type"] == "page")
+        self.page_id = page["id"]
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60, suppress_origin=True)
         self.next_id = 0
         self.console = []
         self.events = []
+        # Every answer of the server that was no file: (status or error, address).
+        self.failed_requests = []
+        # Requests held back by hold() until release().
+        self.held = []
         self.send("Runtime.enable")
         self.send("Page.enable")
+        self.send("Network.enable")
 
     def send(self, method, **params):
         self.next_id += 1
@@ -71,7 +77,17 @@ class Browser:
             self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
         elif message.get("method") == "Runtime.exceptionThrown":
             d = message["params"]["exceptionDetails"]; self.console.append("exception: " + str(d.get("exception", {}).get("description", d.get("text"))))
-        elif "method" in message:
+        elif message.get("method") == "Network.responseReceived":
+            response = message["params"]["response"]
+            if response["status"] >= 400:
+                self.failed_requests.append((response["status"], response["url"]))
+        elif message.get("method") == "Network.loadingFailed":
+            params = message["params"]
+            if not params.get("canceled"):
+                self.failed_requests.append((params.get("errorText"), params.get("requestId")))
+        elif message.get("method") == "Fetch.requestPaused":
+            self.held.append(message["params"]["requestId"])
+        elif "method" in message and not message["method"].startswith("Network."):
             self.events.append(message)
 
     def evaluate(self, expression):
@@ -88,6 +104,32 @@ class Browser:
                 return value
             time.sleep(0.1)
         return None
+
+    def tab(self, verb, what=""):
+        """The browser's own list of tabs: "new" opens one (its id back), "activate" brings one to
+        the front (hiding the one before, as a phone's switch to another app would), "close"."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/{verb}{what}",
+                                         method="PUT" if verb == "new" else "GET")
+        answer = urllib.request.urlopen(request).read()
+        return json.loads(answer)["id"] if verb == "new" else None
+
+    def hold(self, pattern):
+        """Holds back every request for an address matching `pattern` ("*rest.data*")."""
+        self.send("Fetch.enable", patterns=[{"urlPattern": pattern, "requestStage": "Request"}])
+
+    def release(self):
+        """Lets the requests held so far go on, and holds no more."""
+        for request in self.held:
+            self.send("Fetch.continueRequest", requestId=request)
+        self.held = []
+        self.send("Fetch.disable")
+
+    def throttle(self, megabits=None, latency_ms=0, offline=False):
+        """The link as the page sees it: `megabits` a second both ways and `latency_ms` a round
+        trip; None for the machine's own."""
+        rate = -1 if megabits is None else megabits * 1e6 / 8
+        self.send("Network.emulateNetworkConditions", offline=offline, latency=latency_ms,
+                  downloadThroughput=rate, uploadThroughput=rate)
 
     def screenshot(self, path):
         import base64

@@ -6,7 +6,11 @@
 - then every picture goes through pngquant to a palette of at most 256 colours (with alpha), which
   the flat, outlined art takes without a visible change. A picture pngquant cannot bring to a
   quality of 85 (a soft gradient, say), or would make larger, stays in full colour.
-Usage: page_pictures.py ASSETS OUT"""
+- with --sharp SHARP, every picture that was halved also goes to SHARP at its full pixels, in a
+  palette too: the page fetches that set in the background for a screen that shows more than a
+  pixel a point (a phone's), and uses it in place of the halved one.
+Usage: page_pictures.py [--palette-only] [--sharp SHARP] ASSETS OUT
+(--palette-only: every picture keeps its pixels, as the page's own icons and cards must.)"""
 import io
 import os
 import shutil
@@ -60,17 +64,31 @@ def with_palette(png, path):
     return run.stdout
 
 
-def page_picture(source, target, halve):
+def page_picture(source, target, halve, sharp_target):
     with open(source, "rb") as f:
         png = f.read()
     if halve:
-        png = halved(png, source)
+        half = halved(png, source)
+        if half is not png and sharp_target:
+            os.makedirs(os.path.dirname(sharp_target), exist_ok=True)
+            with open(sharp_target, "wb") as f:
+                f.write(with_palette(png, source))
+        png = half
     with open(target, "wb") as f:
         f.write(with_palette(png, source))
 
 
 def main():
-    assets, out = sys.argv[1], sys.argv[2]
+    arguments = sys.argv[1:]
+    halve = "--palette-only" not in arguments
+    sharp = None
+    if "--sharp" in arguments:
+        at = arguments.index("--sharp")
+        sharp = arguments[at + 1]
+        del arguments[at:at + 2]
+        if os.path.exists(sharp):
+            shutil.rmtree(sharp)
+    assets, out = [a for a in arguments if a != "--palette-only"]
     if shutil.which("pngquant") is None:
         sys.exit("web: pngquant is missing (make web installs it as root: apt-get install pngquant)")
     if os.path.exists(out):
@@ -86,7 +104,8 @@ def main():
                 continue
             source, target = os.path.join(folder, name), os.path.join(target_folder, name)
             if name.endswith(".png"):
-                pictures.append((source, target, not listed))
+                sharp_target = os.path.join(sharp, os.path.relpath(target, out)) if sharp else None
+                pictures.append((source, target, halve and not listed, sharp_target))
             else:
                 shutil.copyfile(source, target)
                 kept += 1

@@ -15,8 +15,8 @@
 #include <engine/Geometry.h>
 
 #include <atomic>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,11 +135,19 @@ private:
     Size design_{960, 640};
     // Both sides in one word, so a reader never sees the width of one size with the height of
     // another (and no compiler needs a lock or a library for it).
+    // Copied bit for bit with memcpy: the web build's libc++ has no std::bit_cast.
     static std::uint64_t packed(Size s) {
-        return std::uint64_t(std::bit_cast<std::uint32_t>(s.width)) << 32 | std::bit_cast<std::uint32_t>(s.height);
+        std::uint32_t w = 0, h = 0;
+        std::memcpy(&w, &s.width, sizeof w);
+        std::memcpy(&h, &s.height, sizeof h);
+        return std::uint64_t(w) << 32 | h;
     }
     static Size unpacked(std::uint64_t v) {
-        return {std::bit_cast<float>(std::uint32_t(v >> 32)), std::bit_cast<float>(std::uint32_t(v))};
+        const std::uint32_t w = std::uint32_t(v >> 32), h = std::uint32_t(v);
+        Size s;
+        std::memcpy(&s.width, &w, sizeof w);
+        std::memcpy(&s.height, &h, sizeof h);
+        return s;
     }
     std::atomic<std::uint64_t> frame_{packed({960, 640})};
     EventDispatcher events_;

@@ -36,9 +36,7 @@ std::string secondsBound() {
 }
 
 std::string writeSeconds(double seconds) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
+    return std::isfinite(seconds) ? engine::shortestText(seconds) : std::string("0");
 }
 
 bool parseScreenSide(std::string_view text, int& out) {

@@ -96,25 +96,11 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
         touch(c, *at);
         break;
     }
-    case CommandKind::Drag: {
-        auto from = locate(c.at, problem);
-        if (!from) return fail();
-        auto to = locate(c.to, problem);
-        if (!to) return fail();
-        std::vector<engine::Vec2> moves;
-        moves.reserve(static_cast<std::size_t>(c.count));
-        for (int i = 1; i <= c.count; ++i)
-            moves.push_back(*from + (*to - *from) * (static_cast<float>(i) / c.count));
-        stroke(*from, moves, *to, c.duration);
-        break;
-    }
+    case CommandKind::Drag:
     case CommandKind::Rub: {
-        auto from = locate(c.at, problem);
-        if (!from) return fail();
-        engine::Node* over = nodeAt(c.to.path.value_or(""), problem);
-        if (!over) return fail();
-        const auto path = rubPath(worldBox(over), c.count);
-        stroke(*from, path, path.empty() ? *from : path.back(), c.duration);
+        auto path = strokePath(c, problem);
+        if (!path) return fail();
+        stroke(*path, c.duration);
         break;
     }
     case CommandKind::Back:
@@ -149,22 +135,41 @@ std::optional<ScriptError> ScriptRunner::execute(const Command& c) {
     return std::nullopt;
 }
 
-void ScriptRunner::stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves, engine::Vec2 end,
-                          std::optional<double> duration) {
-    director().touchBegan(from);
+std::optional<StrokePath> ScriptRunner::strokePath(const Command& c, std::string& problem) const {
+    auto from = locate(c.at, problem);
+    if (!from) return std::nullopt;
+    if (c.kind == CommandKind::Rub) {
+        engine::Node* over = nodeAt(c.to.path.value_or(""), problem);
+        if (!over) return std::nullopt;
+        auto moves = rubPath(worldBox(over), c.count);
+        const engine::Vec2 end = moves.empty() ? *from : moves.back();
+        return StrokePath{*from, std::move(moves), end};
+    }
+    auto to = locate(c.to, problem);
+    if (!to) return std::nullopt;
+    std::vector<engine::Vec2> moves;
+    moves.reserve(static_cast<std::size_t>(std::max(c.count, 0)));
+    for (int i = 1; i <= c.count; ++i)
+        moves.push_back(*from + (*to - *from) * (static_cast<float>(i) / c.count));
+    return StrokePath{*from, std::move(moves), *to};
+}
+
+std::size_t strokeMovesBy(std::uint64_t frame, std::uint64_t frames, std::size_t total) {
+    return frame >= frames ? total : static_cast<std::size_t>(total * frame / frames);
+}
+
+void ScriptRunner::stroke(const StrokePath& path, std::optional<double> duration) {
+    director().touchBegan(path.from);
     const std::uint64_t frames = duration ? driver_.takeFrames(*duration) : 0;
-    const std::uint64_t total = moves.size();
     std::size_t sent = 0;
-    // Frame 0 is the one the finger comes down in; by frame f the first total * f / frames moves
-    // are made, so they come evenly, the last in the final frame.
     for (std::uint64_t frame = 0;; ++frame) {
-        const std::uint64_t due = frame >= frames ? total : total * frame / frames;
-        while (sent < due) director().touchMoved(moves[sent++]);
+        const std::size_t due = strokeMovesBy(frame, frames, path.moves.size());
+        while (sent < due) director().touchMoved(path.moves[sent++]);
         if (frame >= frames) break;
         // A run that ends meanwhile ends with the finger down, as the game saw it last.
         if (!driver_.step()) return;
     }
-    director().touchEnded(end);
+    director().touchEnded(path.end);
 }
 
 void ScriptRunner::touch(const Command& c, engine::Vec2 at) {

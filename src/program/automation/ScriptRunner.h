@@ -12,11 +12,20 @@
 #include <engine/Node.h>
 #include <engine/TouchInput.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace automation {
+
+/// A drag's or rub's finger: down at `from`, through `moves`, up at `end`.
+struct StrokePath {
+    engine::Vec2 from;
+    std::vector<engine::Vec2> moves;
+    engine::Vec2 end;
+};
 
 class ScriptRunner {
 public:
@@ -27,12 +36,15 @@ public:
     /// be carried out (a node that is not there) stops the run with its error.
     std::optional<ScriptError> run(const std::vector<Command>& commands);
 
+    /// Where the finger of drag or rub `c` goes in the running scene, or nothing (with `problem`
+    /// set) when a node it names is not there.
+    std::optional<StrokePath> strokePath(const Command& c, std::string& problem) const;
+
 private:
     std::optional<ScriptError> execute(const Command& c);
-    /// A finger down at `from`, through `moves`, up at `end`: between two frames without a
-    /// duration, else the moves spread over the frames of that many seconds.
-    void stroke(engine::Vec2 from, const std::vector<engine::Vec2>& moves, engine::Vec2 end,
-                std::optional<double> duration);
+    /// The finger along `path`: between two frames without a duration, else the moves spread
+    /// over the frames of that many seconds.
+    void stroke(const StrokePath& path, std::optional<double> duration);
     /// The world point a target stands for, or nothing (with `problem` set).
     std::optional<engine::Vec2> locate(const Target& target, std::string& problem) const;
     engine::Node* nodeAt(const std::string& path, std::string& problem) const;
@@ -49,6 +61,10 @@ private:
 
 /// The reply text a `reply NAME [BUNDLEID]` line stands for.
 std::string replyJson(const std::string& name, const std::optional<std::string>& bundleId);
+
+/// How many of a timed stroke's `total` moves are made by its frame `frame` of `frames` (frame 0
+/// is the one the finger comes down in): evenly, the last in the final frame.
+std::size_t strokeMovesBy(std::uint64_t frame, std::uint64_t frames, std::size_t total);
 
 /// The points a rub goes through over `box`: back and forth across it while climbing, inside it.
 std::vector<engine::Vec2> rubPath(const engine::Rect& box, int moves);

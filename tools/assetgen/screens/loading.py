@@ -203,10 +203,10 @@ def title():
     return pic
 
 
-def mascot():
-    """Lulu, the little full moon who waits with the player."""
+def mascot(density=D.SCALE):
+    """Lulu, the little full moon who waits with the player (`density` pixels a point)."""
     S = 150
-    pic = D.Picture(S, S)
+    pic = D.Picture(S, S, density)
     ctx = pic.ctx
     cx, cy, r = S / 2, S / 2 - 6, 54
     D.glow_dot(ctx, cx, cy, r + 20, colour=P.lighter(P.MOON, 0.5), alpha=0.5)
