@@ -60,6 +60,7 @@ void GamePlaySceneSelection::buildNodes() {
     using engine::layout::find;
     tapParticles_ = engine::ParticleEmitter::create(selection::tapParticles);
 
+    look::usePictures(look::stored());  // before the layout asks for the pictures it replaces
     root_ = engine::layout::load(selection::boardLayout);
     rootTimeline_ = engine::Timeline::load(selection::boardLayout);
 

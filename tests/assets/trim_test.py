@@ -99,6 +99,33 @@ class TrimTest(unittest.TestCase):
         for name in ("part.png", "item.png", "sleeveless.png"):
             self.assertEqual(stored_size(self.tree, name), (80, 20), name)
 
+    def test_stand_ins_keep_the_frame_centre_and_at_least_its_size(self):
+        # The frame's own picture: ink 40..60 x 45..55 of 100 x 100, stored 20 x 10. Its
+        # stand-ins are drawn in 140 x 120 (20 more each side, 10 above and below), about the same
+        # centre; each keeps what its ink needs of that about the centre, never less than 20 x 10.
+        own = inked(100, 100, (40, 45, 20, 10))
+        own.frame = ("figure", "part")
+        self.tree.picture("part.png", own)
+        cases = (("inside", (65, 60, 10, 5), (20, 10)), ("none", None, (20, 10)),
+                 ("wider on the left", (10, 60, 20, 5), (120, 10)), ("taller below", (65, 60, 10, 25), (20, 50)),
+                 ("to the edge", (0, 0, 1, 1), (140, 120)))
+        for name, box, _ in cases:
+            pic = D.Picture(140, 120) if box is None else inked(140, 120, box)
+            pic.frame, pic.stands_in = ("figure", "part"), True
+            self.tree.picture(name + ".png", pic)
+        self.tree.close_frames()
+        self.assertEqual(stored_size(self.tree, "part.png"), (20, 10))
+        for name, _, size in cases:
+            with self.subTest(stand_in=name):
+                self.assertEqual(stored_size(self.tree, name + ".png"), size)
+        # The same ink in the frame and in a stand-in lands on the same pixels about the centre.
+        same = inked(140, 120, (60, 55, 20, 10))
+        same.frame, same.stands_in = ("figure", "part"), True
+        self.tree.picture("same.png", same)
+        self.tree.close_frames()
+        with open(self.tree.path("part.png"), "rb") as a, open(self.tree.path("same.png"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
     def test_a_smaller_picture_loses_whole_pixels_and_measures_its_points(self):
         # At 0.8 pixels per point a 50 x 50 point picture is 40 x 40 pixels; ink 3 pixels in from
         # the left and 5 from the top (3.75 and 6.25 points) leaves 34 x 30 pixels.

@@ -2,9 +2,8 @@
 // stand in for the standard ones by name, the pieces hidden at rest that the look chooses are
 // shown, a piece the tree lacks is left out quietly, and a look picture the assets lack leaves the
 // standard part, told in one line each time she is dressed. The look's pictures are copies of the
-// standard ones under the look's names.
+// standard ones under the look's names, in an asset folder of the test's own.
 #include "Harness.h"
-#include "app/AssetFolders.h"
 
 #include "framework/look/LookPictures.h"
 #include "framework/look/Wear.h"
@@ -29,13 +28,18 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         assets = folder / "assets";
+        // The standard figures' pictures, copied from the built assets: what stands in for them
+        // is only what a test gives, whatever look pictures the build holds.
+        for (const char* figure : {"characters/girl", "characters/boy"}) {
+            const std::filesystem::path from = std::filesystem::path(kBuilt) / "misc" / figure;
+            ASSERT_TRUE(std::filesystem::is_directory(from)) << from << ": build the assets first";
+            std::filesystem::create_directories(assets / figure);
+            std::filesystem::copy(from, assets / figure,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
         auto& files = engine::Files::instance();
         files.setAssetRoot(assets.string());
         files.clearSearchPaths();
-        files.addSearchPath(kBuilt);
-        for (const char* f : app::kSearchFolders) files.addSearchPath(kBuilt + "/" + f);
-        ASSERT_TRUE(assetsPresent(
-            {"characters/girl/crown.png", "characters/girl/dress1.png", "characters/boy/BodyPart3.png"}));
 
         girl = engine::Node::create();
         boy = engine::Node::create();
@@ -125,6 +129,25 @@ TEST_F(LookWear, TheChosenPicturesStandInAndTheChosenPiecesAreShown) {
     // A part whose picture is set again later by its name (a timeline's key) takes the look's.
     parts["dress1"]->setTexture(std::string("characters/girl/dress1.png"));
     EXPECT_EQ(pictureOf("dress1"), look("characters/look/wardrobe/1/4/dress1.png"));
+}
+
+TEST_F(LookWear, PicturesChosenBeforeTheFiguresAreBuiltAreTheOnlyOnesLoaded) {
+    look::Look l;
+    l.wardrobe[look::kDress] = 4;
+    giveAll(l);
+    l.wardrobe[look::kShoes] = 2;   // no picture given for these
+    auto& cache = engine::TextureCache::instance();
+
+    look::usePictures(l);
+    const std::size_t loaded = cache.size();
+    engine::RefPtr<engine::Sprite> skirt = engine::Sprite::create("characters/girl/dress2.png");
+    EXPECT_EQ(skirt->getTexture()->path(), look("characters/look/wardrobe/1/4/dress2.png"));
+    EXPECT_EQ(cache.size(), loaded + 1) << "the skirt's own picture is never loaded";
+    EXPECT_EQ(lookLines(), 0) << "the lacking shoes are told when she is dressed";
+
+    look::wear(l, girl.get(), boy.get());
+    EXPECT_EQ(pictureOf("dress1"), look("characters/look/wardrobe/1/4/dress1.png"));
+    EXPECT_EQ(lookLines(), 1);
 }
 
 TEST_F(LookWear, TheDefaultLookChangesNothing) {

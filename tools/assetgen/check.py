@@ -8,8 +8,9 @@ names can be found (root first, then the search folders), every timeline track p
 that exists, every plist is a flat well-formed dict of known keys, every picture at the content
 scale has even pixel sizes (drawn at 2x) and every other says a pixels-per-point value the game
 accepts, every picture an image track or the code swaps onto a node has that node's picture's
-frame (its size in points), and the shared round buttons fit 64 points. Prints one line per
-problem and exits 1 if there is any."""
+frame (its size in points), the shared round buttons fit 64 points, and her look's pictures and
+pieces are there for every scene that shows the standard figures (check_look.py). Prints one line
+per problem and exits 1 if there is any."""
 import json
 import os
 import struct
@@ -18,6 +19,7 @@ import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True   # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_look import check_look  # noqa: E402
 from lib import density as DENSITY  # noqa: E402
 from lib.assets import resolve  # noqa: E402
 
@@ -98,6 +100,7 @@ class Checker:
         self.problems = []
         self.counts = {"layouts": 0, "particle files": 0, "pictures": 0, "sounds": 0}
         self.sizes = {}          # picture (relative path) -> (width, height) in points
+        self.densities = {}      # picture (relative path) -> pixels per point
         self.swaps = set()       # (where, node's picture, picture a track shows on it)
 
     def problem(self, where, text):
@@ -309,6 +312,7 @@ class Checker:
                          % DENSITY.LARGEST)
             return
         self.sizes[rel.replace(os.sep, "/")] = (w / density, h / density)
+        self.densities[rel.replace(os.sep, "/")] = density
         if density == DENSITY.CONTENT_SCALE and (w % 2 or h % 2):
             self.problem(rel, "is %dx%d pixels; pictures are drawn at 2x, so sizes are even" % (w, h))
 
@@ -335,13 +339,27 @@ class Checker:
         self.frames()
         check_shopping(self)
         check_dance_stage(self)
+        check_look(self, self.document, find)
         return self.problems
+
+    def document(self, name):
+        """A layout's JSON by its asset name, or None."""
+        path = resolve(self.root, name)
+        try:
+            with open(path, encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, TypeError, ValueError):
+            return None
 
     # ----- frames, once every picture's size is known -----
 
     def size_of(self, name):
         path = resolve(self.root, name)
         return self.sizes.get(os.path.relpath(path, self.root).replace(os.sep, "/")) if path else None
+
+    def density_of(self, name):
+        path = resolve(self.root, name)
+        return self.densities.get(os.path.relpath(path, self.root).replace(os.sep, "/")) if path else None
 
     def same_frame(self, where, part, picture):
         a, b = self.size_of(part), self.size_of(picture)

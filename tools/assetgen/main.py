@@ -19,12 +19,13 @@ sys.path.insert(0, HERE)
 from lib import sound  # noqa: E402
 from lib.output import AssetTree  # noqa: E402
 from screens import (common, dancestage, dinnerdate, dressup, icon, levelend, loading,  # noqa: E402
-                     mainmenu, makeup, nailsalon, panels, selection, shopping)
+                     look, mainmenu, makeup, nailsalon, panels, selection, shopping)
 
 # Every screen group, in the order they are made. A new group is a module with build(tree) and
-# sound_jobs(); add it here.
-SCREENS = (common, loading, mainmenu, panels, selection, levelend, dressup, makeup, nailsalon, dinnerdate,
-           shopping, dancestage, icon)
+# sound_jobs(); add it here. `look` writes the standard figures' pictures (with every look picture
+# in their frames) before any screen lays the figures out.
+SCREENS = (common, loading, look, mainmenu, panels, selection, levelend, dressup, makeup, nailsalon,
+           dinnerdate, shopping, dancestage, icon)
 
 
 def encode(job):

@@ -2,8 +2,9 @@
 // The pictures a look is worn with. Every scene that shows her outside the three activities that
 // choose it builds her and him from the standard rig, whose parts are the pictures
 // "characters/girl/<part>.png" and "characters/boy/<part>.png". A chosen item has a picture for
-// each part it covers, drawn in the very frame of the part it replaces, under
-// "characters/look/...": the look replaces standard pictures by name, so a timeline that switches
+// each part it covers, under "characters/look/...", centred where the part's own picture is (the
+// part's sprite is centre-anchored and takes the picture's size, so a larger one fits the rig):
+// the look replaces standard pictures by name, so a timeline that switches
 // a part's picture (her mouth as she talks) switches to the look's own. The nails, rings, bracelet
 // and sticker are pieces of the rig hidden at rest that take the look's picture and are shown.
 #include "framework/look/Look.h"

@@ -76,21 +76,31 @@ void showHands(engine::Node* girl, const Nails& nails, Lacking& lacking) {
     }
 }
 
-}  // namespace
-
-void wear(const Look& look, engine::Node* girl, engine::Node* boy) {
+// The look's aliases become the only ones. Gives the standard pictures whose stand-in changed or
+// went (an earlier look's and this one's): their parts take their pictures again.
+std::set<std::string> setAliases(const Look& look, Lacking& lacking) {
     auto& cache = engine::TextureCache::instance();
-    // The look's aliases are the only ones: those of an earlier look go, and their parts are
-    // given their own pictures back unless this look replaces them too.
     std::set<std::string> retake;
     for (const auto& alias : cache.aliases()) retake.insert(alias.first);
     cache.clearAliases();
-    Lacking lacking;
     for (const Replacement& r : replacements(look)) {
         if (!lacking.there(r.replacement)) continue;
         cache.setAlias(r.standard, r.replacement);
         retake.insert(r.standard);
     }
+    return retake;
+}
+
+}  // namespace
+
+void usePictures(const Look& look) {
+    Lacking untold;
+    setAliases(look, untold);
+}
+
+void wear(const Look& look, engine::Node* girl, engine::Node* boy) {
+    Lacking lacking;
+    const std::set<std::string> retake = setAliases(look, lacking);
     if (!retake.empty())
         for (engine::Node* character : {girl, boy}) retakePictures(character, retake);
 

@@ -9,9 +9,14 @@ class Node;
 
 namespace look {
 
+/// The texture cache's aliases become the look's replacements (LookPictures.h) in place of an
+/// earlier look's. Called before a scene that shows her loads its layout, so that the standard
+/// pictures the look replaces are never loaded: only the chosen ones are. A look picture the
+/// assets lack is left out quietly here; wear() tells of it.
+void usePictures(const Look& look);
+
 /// Shows `look` on `girl` and `boy` (either may be null), as their layout has just built them:
-///  - the texture cache's aliases become the look's replacements (LookPictures.h) in place of an
-///    earlier look's, so only the chosen pictures are loaded, now, and a part whose picture a
+///  - the aliases become the look's, as usePictures() makes them, so a part whose picture a
 ///    timeline switches later takes the look's one too;
 ///  - every part of theirs whose picture is replaced, or given back, takes its picture again;
 ///  - what is hidden at rest and chosen is shown: the crown, the handbag, the earrings, the eye

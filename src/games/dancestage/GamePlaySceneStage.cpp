@@ -78,6 +78,7 @@ bool GamePlaySceneStage::init() {
 }
 
 void GamePlaySceneStage::loadLayout() {
+    look::usePictures(look::stored());  // before the layout asks for the pictures it replaces
     root_ = engine::layout::load(kLayout);
     addChild(root_, 0);
     // The layout's first timeline only sets the stage at its first frame; the second plays it.

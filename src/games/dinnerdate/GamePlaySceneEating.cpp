@@ -70,6 +70,7 @@ bool GamePlaySceneEating::init(engine::PhysicsWorld* world) {
 }
 
 void GamePlaySceneEating::loadLayout() {
+    look::usePictures(look::stored());  // before the layout asks for the pictures it replaces
     root_ = engine::layout::load(kLayout);
     root_->setPosition(480, 320);
     root_->setAnchorPoint({0.5f, 0.5f});

@@ -65,6 +65,7 @@ void GamePlaySceneShopping::collectData() {
 }
 
 void GamePlaySceneShopping::loadLayout() {
+    look::usePictures(look::stored());  // before the layout asks for the pictures it replaces
     root_ = engine::layout::load(kLayout);
     root_->setPosition(kLayoutAt);
     root_->setAnchorPoint({0.5f, 0.5f});

@@ -18,13 +18,15 @@ about 585 points tall, Leo about 600. Bone and part names are the ones the scene
          RightArmBone2 / RightArm2
 
 "left" parts are on the left of the screen. Hidden at rest: crown, HandBag, earing, eyeShade,
-eyeclose, eyeclose2 (the scenes show them). The mouths have variants "open" and "o" (speaking)."""
+eyeclose, eyeclose2 (the scenes show them), and on the standard Mia's hands her look's pieces
+nailS0..4, ringS0..2, braceletS and stickerS, S = L under leftHandBone2 and R under
+RightHandBone3 (look_hand_pieces). The mouths have variants "open" and "o" (speaking)."""
 import functools
 import math
 
 from . import draw as D
 from . import palette as P
-from .rig import Bone, Piece, Rig, limb
+from .rig import Attachment, Bone, Piece, Rig, limb
 
 SKIN = P.hex_rgb("#ffe3d1")
 SKIN_SHADE = P.hex_rgb("#f7c4b0")
@@ -134,8 +136,9 @@ def closed_eye(ctx, ex, ey, rx, ry, side, cover=1.2, weight=4.0, lashes=True):
             ctx.stroke()
 
 
-def smile(ctx, cx, cy, w, open_h, tongue=True):
-    """An open happy mouth (a D on its back); open_h 0 gives a closed smile."""
+def smile(ctx, cx, cy, w, open_h, tongue=True, lips=None):
+    """An open happy mouth (a D on its back); open_h 0 gives a closed smile. `lips` paints the
+    open mouth's lips in a lipstick colour."""
     ctx.new_path()
     if open_h <= 0:
         ctx.move_to(cx - w / 2, cy)
@@ -149,6 +152,9 @@ def smile(ctx, cx, cy, w, open_h, tongue=True):
     ctx.curve_to(cx + w / 2, cy + open_h * 0.8, cx + w / 4, cy + open_h, cx, cy + open_h)
     ctx.curve_to(cx - w / 4, cy + open_h, cx - w / 2, cy + open_h * 0.8, cx - w / 2, cy)
     ctx.close_path()
+    if lips is not None:
+        _lipstick_mouth(ctx, cx, cy, w, open_h, lips)
+        return
     D.rgba(ctx, P.mix(LINE, P.BLUSH, 0.35))
     ctx.fill_preserve()
     ctx.save()
@@ -158,18 +164,48 @@ def smile(ctx, cx, cy, w, open_h, tongue=True):
         D.rgba(ctx, P.lighter(P.BLUSH, 0.25))
         ctx.fill()
     ctx.restore()
-    D.rgba(ctx, LINE)
-    ctx.set_line_width(2.4)
+    _mouth_rim(ctx, None)
+
+
+def _lipstick_mouth(ctx, cx, cy, w, open_h, lips):
+    """The open mouth (the current path) in a lipstick colour, as her own is in pink: deeper at
+    its edge, with a gloss on the lower lip. Nothing of it goes past her own mouth's edge."""
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.set_source(D.linear(0, cy - 1.5, 0, cy + open_h, [(0, P.lighter(lips, 0.15)), (1, lips)]))
+    ctx.paint()
+    D.rgba(ctx, P.darker(lips, 0.3))
+    ctx.set_line_width(1.8)
     ctx.stroke()
+    D.ellipse(ctx, cx + w * 0.16, cy + open_h * 0.62, w * 0.15, open_h * 0.13)
+    D.rgba(ctx, P.WHITE, 0.6)
+    ctx.fill()
+    ctx.restore()
 
 
-def o_mouth(ctx, cx, cy, w, h):
+def o_mouth(ctx, cx, cy, w, h, lips=None):
     D.ellipse(ctx, cx, cy + h / 2, w / 2, h / 2)
     D.rgba(ctx, P.mix(LINE, P.BLUSH, 0.35))
     ctx.fill_preserve()
+    _mouth_rim(ctx, lips)
+
+
+def _mouth_rim(ctx, lips):
+    """The mouth's plum outline (the current path); with `lips` (a lipstick colour), painted lips
+    inside it round the opening, so the mouth keeps its size."""
+    if lips is not None:
+        ctx.save()
+        ctx.clip_preserve()
+        D.rgba(ctx, lips)
+        ctx.set_line_width(2 * LIP_RIM)
+        ctx.stroke_preserve()
+        ctx.restore()
     D.rgba(ctx, LINE)
     ctx.set_line_width(2.4)
     ctx.stroke()
+
+
+LIP_RIM = 3.2      # points of lipstick inside an open mouth's outline
 
 
 def blush(ctx, points, rx, ry, alpha=0.45):
@@ -318,9 +354,12 @@ def g_earrings(ctx):
         D.fill_outlined(ctx, P.MOON, outline=2)
 
 
+G_CHEEKS = ((G_HEAD[0] - 50, G_HEAD[1] + 30), (G_HEAD[0] + 50, G_HEAD[1] + 30))
+G_CHEEK_R = (16, 9)
+
+
 def g_cheeks(ctx):
-    cx, cy = G_HEAD
-    blush(ctx, ((cx - 50, cy + 30), (cx + 50, cy + 30)), 16, 9)
+    blush(ctx, G_CHEEKS, *G_CHEEK_R)
 
 
 def g_eyes(ctx):
@@ -370,16 +409,16 @@ def g_eyeclose_shaded(ctx):
         ctx.fill()
 
 
-def g_mouth(ctx, open_h=9.0):
-    smile(ctx, G_MOUTH[0], G_MOUTH[1], 20, open_h)
+def g_mouth(ctx, open_h=9.0, lips=None):
+    smile(ctx, G_MOUTH[0], G_MOUTH[1], 20, open_h, lips=lips)
 
 
-def g_mouth_talk(ctx):
-    smile(ctx, G_MOUTH[0], G_MOUTH[1], 21, 14)
+def g_mouth_talk(ctx, lips=None):
+    smile(ctx, G_MOUTH[0], G_MOUTH[1], 21, 14, lips=lips)
 
 
-def g_mouth_o(ctx):
-    o_mouth(ctx, G_MOUTH[0], G_MOUTH[1] - 2, 12, 12)
+def g_mouth_o(ctx, lips=None):
+    o_mouth(ctx, G_MOUTH[0], G_MOUTH[1] - 2, 12, 12, lips=lips)
 
 
 def g_hair_front(ctx):
@@ -635,13 +674,24 @@ def bare_upper_arm(ctx, side):
     _upper_arm(ctx, side)
 
 
+G_HAND_R = 11.0
+
+
+def g_hand_at(side):
+    """(x, y, turn) of Mia's hand on the side `side` (-1 on the left of the screen): the centre
+    and turn hand() draws it with."""
+    wx, wy = G_WRIST[0 if side < 0 else 1]
+    return wx + side * 1, wy + 6, -side * 8
+
+
 def _forearm(ctx, side, with_hand=True):
     ex, ey = G_ELBOW[0 if side < 0 else 1]
     wx, wy = G_WRIST[0 if side < 0 else 1]
     limb(ctx, (ex, ey), (wx, wy), 18, 15)
     _skin(ctx, outline=2.8)
     if with_hand:
-        hand(ctx, wx + side * 1, wy + 6, 11, turn=-side * 8)
+        hx, hy, turn = g_hand_at(side)
+        hand(ctx, hx, hy, G_HAND_R, turn=turn)
 
 
 def g_left_arm1(ctx):
@@ -666,8 +716,45 @@ def g_right_arm2(ctx):
 
 
 def g_right_hand(ctx):
-    wx, wy = G_WRIST[1]
-    hand(ctx, wx + 1, wy + 6, 11, turn=-8)
+    hx, hy, turn = g_hand_at(1)
+    hand(ctx, hx, hy, G_HAND_R, turn=turn)
+
+
+# The look's pieces on each of her hands (lib/rig.py Attachment), hidden at rest: where each sits
+# in the hand's own units (hand(): radius 1, fingers down, the thumb towards +x), its turn from
+# the hand's (degrees clockwise; a picture's top is a nail's free edge) and its size. The nails in
+# the salon's order (thumb, index, middle, ring, little; sized as the salon's), its three ring
+# places (index, middle and ring finger, a third of the way down from the knuckles), the bracelet
+# round the wrist and the sticker on the middle nail. Her left and right hands are drawn alike
+# (the thumb to the same side), so both take the same places.
+HAND_NAILS = ((1.22, 0.2, 108, 1.1), (0.5, 0.66, 172, 0.95), (0.16, 0.74, 178, 1.0),
+              (-0.2, 0.72, 184, 0.9), (-0.53, 0.62, 192, 0.76))
+HAND_RINGS = ((0.5, 0.3, 172), (0.16, 0.36, 178), (-0.2, 0.34, 184))
+HAND_BRACELET = (0.0, -0.62, 180)
+HAND_STICKER = HAND_NAILS[2]
+HAND_SIDES = ((-1, "L"), (1, "R"))
+
+
+def look_hand_pieces(side):
+    """The Attachments of the look on the hand on side `side`: nailS0..4, ringS0..2, braceletS
+    and stickerS, S being L (left of the screen) or R, drawn in this order over the hand."""
+    letter = dict(HAND_SIDES)[side]
+    hx, hy, turn = g_hand_at(side)
+    a = math.radians(turn)
+
+    def at(u, v):
+        x, y = u * G_HAND_R, v * G_HAND_R
+        return (hx + x * math.cos(a) - y * math.sin(a), hy + x * math.sin(a) + y * math.cos(a))
+
+    u, v, t = HAND_BRACELET
+    pieces = [Attachment("bracelet" + letter, at(u, v), turn + t)]
+    for k, (u, v, t) in enumerate(HAND_RINGS):
+        pieces.append(Attachment("ring%s%d" % (letter, k), at(u, v), turn + t))
+    for k, (u, v, t, size) in enumerate(HAND_NAILS):
+        pieces.append(Attachment("nail%s%d" % (letter, k), at(u, v), turn + t, size))
+    u, v, t, size = HAND_STICKER
+    pieces.append(Attachment("sticker" + letter, at(u, v), turn + t, size))
+    return pieces
 
 
 def g_handbag(ctx):
@@ -736,12 +823,45 @@ GIRL_ITEM_FRAMES = {
 }
 
 
+GIRL_FOLDER = "characters/girl"
+BOY_FOLDER = "characters/boy"
+
+# The standard figures keep their own pictures as they were before her look: every look picture
+# (screens/look.py) stands in for a part by name, about the centre of the part's own picture. For
+# the parts whose look pictures reach past that picture, the box that holds all of them with the
+# rig's air round it (x, y, w, h in canvas points): their frame is the part's own grown about its
+# centre to hold it (Rig.frame_holding). Every look picture of the other parts stays inside the
+# part's own frame (tests/assets/look_test.py).
+GIRL_LOOK_REACH = {
+    "crown": (-82, -606, 167, 103),
+    "dress1": (-70, -332, 140, 111),
+    "dress2": (-170, -266, 340, 239),
+    "leftHand1": (-76, -333, 50, 91),
+    "leftuppercloth": (-75, -329, 54, 55),
+    "RightHand1": (21, -333, 55, 91),
+    "HandBag": (27, -214, 68, 92),
+    "eyeShade": (-70, -439, 140, 43),
+}
+BOY_LOOK_REACH = {
+    "BodyPart3": (-59, -344, 118, 176),
+    "leftArm1": (-82, -344, 50, 102),
+    "RightArm1": (32, -344, 50, 102),
+    "Leftleg1": (-46, -226, 46, 138),
+    "Rightleg1": (0, -226, 46, 138),
+    "Leftleg3": (-66, -89, 63, 95),
+    "Rightleg3": (3, -89, 63, 95),
+}
+
+
 @functools.lru_cache(maxsize=None)
-def girl(zoom=1.0, folder="characters/girl", item_frames=False):
+def girl(zoom=1.0, folder=GIRL_FOLDER, item_frames=False):
     """Mia's rig. `zoom`, `folder` and `item_frames` make the large dress-up copy of her (its
-    own pictures, with the item parts in GIRL_ITEM_FRAMES)."""
-    frames = dict(GIRL_ITEM_FRAMES) if item_frames else {"dress1": DRESS1_FRAME,
-                                                         "dress2": DRESS2_FRAME}
+    own pictures, with the item parts in GIRL_ITEM_FRAMES). The standard figure (zoom 1 in
+    GIRL_FOLDER), which every later scene shows, wears the look: its hands carry the look's
+    hidden pieces (look_hand_pieces), and the look's pictures stand in for its parts'."""
+    standard = folder == GIRL_FOLDER and not item_frames
+    assert zoom == 1.0 or not standard, "the standard figure is drawn at zoom 1"
+    frames = dict(GIRL_ITEM_FRAMES) if item_frames else {"dress1": DRESS1_FRAME, "dress2": DRESS2_FRAME}
     face = Bone("faceBone", (0.0, G_SHOULDER_Y - 8), [
         Piece("hairBack", g_hair_back, pivot=(G_HEAD[0], G_HEAD[1] - 60)),
         Piece("face", g_face),
@@ -762,7 +882,8 @@ def girl(zoom=1.0, folder="characters/girl", item_frames=False):
     ])
     left_arm = Bone("leftHandBone1", (-G_SHOULDER, G_SHOULDER_Y), [
         Piece("leftHand1", g_left_arm1, frame=frames.get("leftHand1")),
-        Bone("leftHandBone2", G_ELBOW[0], [Piece("leftHand2", g_left_arm2)]),
+        Bone("leftHandBone2", G_ELBOW[0], [Piece("leftHand2", g_left_arm2)] +
+             (look_hand_pieces(-1) if standard else [])),
         Piece("leftuppercloth", g_left_cloth, frame=frames.get("leftuppercloth")),
     ])
     right_arm = Bone("RightHandBone1", (G_SHOULDER, G_SHOULDER_Y), [
@@ -771,7 +892,7 @@ def girl(zoom=1.0, folder="characters/girl", item_frames=False):
             Bone("RightHandBone3", G_WRIST[1], [
                 Piece("RightHand3", g_right_hand),
                 Piece("HandBag", g_handbag, visible=False,
-                      frame=frames.get("HandBag"))]),
+                      frame=frames.get("HandBag"))] + (look_hand_pieces(1) if standard else [])),
         ]),
         Piece("RightHand1", g_right_arm1, frame=frames.get("RightHand1")),
     ])
@@ -1088,8 +1209,10 @@ for _name, (_x, _y, _w, _h) in list(BOY_ITEM_FRAMES.items()):
 
 
 @functools.lru_cache(maxsize=None)
-def boy(zoom=1.0, folder="characters/boy", item_frames=False):
-    """Leo's rig; `zoom`, `folder` and `item_frames` as for girl()."""
+def boy(zoom=1.0, folder=BOY_FOLDER, item_frames=False):
+    """Leo's rig; `zoom`, `folder` and `item_frames` as for girl(). The look's pictures stand in
+    for the parts of the standard figure (zoom 1 in BOY_FOLDER)."""
+    assert zoom == 1.0 or folder != BOY_FOLDER or item_frames, "the standard figure is drawn at zoom 1"
     frames = BOY_ITEM_FRAMES if item_frames else {}
     face = Bone("faceBone", (0.0, B_SHOULDER_Y - 8), [
         Piece("hairBack", b_hair_back),

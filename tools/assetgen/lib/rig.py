@@ -7,7 +7,9 @@ bone tree with the parts in draw order, so a part at rest lands exactly where it
 
 Item pictures that replace a part are drawn with `Rig.part_picture(name, draw)`: the same frame
 (size and anchor) and the same canvas coordinates as the part itself, so anything drawn at the
-spot it belongs on the figure fits when swapped in."""
+spot it belongs on the figure fits when swapped in. A picture that stands in for a part by name
+and needs more room (`Rig.stand_in_picture`) is drawn in a larger frame about the same centre, so
+a centre-anchored sprite that takes it shows it in place."""
 import math
 
 import cairo
@@ -34,6 +36,18 @@ class Piece:
         self.detail = 1.0     # picture pixels per frame pixel; the picture says so (lib/draw.py)
 
 
+class Attachment:
+    """A small sprite pinned to its bone with a picture of its own, drawn centred rather than on
+    the figure's canvas: for pieces whose pictures several places share (one nail picture on
+    every finger). `at` is the canvas point its centre sits on, `turn` degrees clockwise turn
+    its picture's top from straight up, `scale` sizes it. Hidden at rest unless `visible`; its
+    picture (the rig's image name for it) is written by whoever draws it, not by
+    `write_pictures`."""
+
+    def __init__(self, name, at, turn=0.0, scale=1.0, visible=False):
+        self.name, self.at, self.turn, self.scale, self.visible = name, at, turn, scale, visible
+
+
 class Bone:
     def __init__(self, name, pivot, items):
         self.name, self.pivot, self.items = name, pivot, list(items)
@@ -56,6 +70,7 @@ class Rig:
         self.folder, self.root, self.zoom = folder, root, zoom
         self.parents = {}     # name -> path of names from the rig's top, for bones and pieces
         self.pieces = {}
+        self.attachments = {}
         self._index(root, [])
         for piece in self.pieces.values():
             piece.box = self._zoomed(piece.frame) if piece.frame else self._box(piece)
@@ -70,7 +85,10 @@ class Rig:
             else:
                 assert item.name not in self.parents, item.name
                 self.parents[item.name] = trail + [item.name]
-                self.pieces[item.name] = item
+                if isinstance(item, Attachment):
+                    self.attachments[item.name] = item
+                else:
+                    self.pieces[item.name] = item
 
     def draw_smaller(self, detail):
         """Draws every part (and every item drawn in a part's frame) at `detail` times the
@@ -142,6 +160,34 @@ class Rig:
         pic.frame = (self.folder, piece)   # trimmed like every other picture shown on the part
         return pic
 
+    def frame_holding(self, piece, box):
+        """The frame of `piece` grown by the same whole points on opposite sides until it holds
+        `box` (x, y, w, h in picture points): a larger frame about the same centre."""
+        x, y, w, h = self.pieces[piece].box
+        bx, by, bw, bh = box
+        gx = max(0, math.ceil(max(x - bx, bx + bw - x - w)))
+        gy = max(0, math.ceil(max(y - by, by + bh - y - h)))
+        return (x - gx, y - gy, w + 2 * gx, h + 2 * gy)
+
+    def stand_in_picture(self, piece, draw_fn, frame=None):
+        """A picture shown on `piece`'s sprite in place of its own, drawn by `draw_fn(ctx)` in
+        canvas points in `frame` (the part's own, or one frame_holding() grew about its centre).
+        It keeps the centre of the part's own pictures and at least their size, and it does not
+        change the margins they lose (lib/output.py)."""
+        part = self.pieces[piece]
+        assert part.detail == 1.0, "a stand-in is drawn at the part's full detail"
+        x, y, w, h = frame or part.box
+        ox, oy, ow, oh = part.box
+        assert (2 * x + w, 2 * y + h) == (2 * ox + ow, 2 * oy + oh), "%s: a stand-in's frame keeps the centre" % piece
+        pic = D.Picture(w, h)
+        pic.ctx.translate(-x, -y)
+        if self.zoom != 1.0:
+            pic.ctx.scale(self.zoom, self.zoom)
+        draw_fn(pic.ctx)
+        pic.frame = (self.folder, piece)
+        pic.stands_in = True
+        return pic
+
     def write_pictures(self, tree, prefix="misc/"):
         """Stores every part and variant under `prefix` + its image name."""
         for piece in self.pieces.values():
@@ -169,6 +215,12 @@ class Rig:
         for item in bone.items:
             if isinstance(item, Bone):
                 node.add(self._bone_node(item, bone.pivot, 1.0, show, hide))
+                continue
+            if isinstance(item, Attachment):
+                visible = (item.visible or item.name in show) and item.name not in hide
+                node.add(L.sprite(item.name, self.image(item.name),
+                                  ((item.at[0] - bone.pivot[0]) * z, (bone.pivot[1] - item.at[1]) * z),
+                                  rotation=item.turn, scale=item.scale, visible=visible))
                 continue
             x, y, w, h = item.box
             if item.pivot:

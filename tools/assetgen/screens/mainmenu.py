@@ -48,7 +48,6 @@ def build(tree):
                  whole=True)
     tree.picture(FOLDER + "more.png", W.pill(236, 78, P.LAVENDER, "More Games", size=25,
                                              family="Comfortaa", icon=grid_badge), whole=True)
-    C.write_pictures(tree)
 
     girl = C.girl()
     character = girl.node("MainCH", GIRL_AT, scale=GIRL_SCALE, show=("crown", "earing"), z=3)

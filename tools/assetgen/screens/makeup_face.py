@@ -117,12 +117,14 @@ CHEEKS = ((HX - 52, HY + 38), (HX + 52, HY + 38))
 CHEEK_R = (22, 11)
 
 
-def blush(rgb, strength=0.75):
+def blush(rgb, strength=0.75, cheeks=CHEEKS, radii=CHEEK_R):
+    """The blush on both `cheeks` (centres) of `radii`: this close-up face's, or another face's
+    spots."""
     def draw(ctx):
-        for x, y in CHEEKS:
-            ctx.set_source(D.radial(x, y, 0, CHEEK_R[0], [(0, rgb, strength), (0.55, rgb, strength * 0.66),
-                                                          (1, rgb, 0.0)]))
-            D.ellipse(ctx, x, y, *CHEEK_R)
+        for x, y in cheeks:
+            ctx.set_source(D.radial(x, y, 0, radii[0], [(0, rgb, strength), (0.55, rgb, strength * 0.66),
+                                                        (1, rgb, 0.0)]))
+            D.ellipse(ctx, x, y, *radii)
             ctx.fill()
             for k in range(3):
                 ctx.new_path()

@@ -203,7 +203,7 @@ def hand():
         ctx.translate(x, flip(y))
         ctx.rotate(math.radians(angle))
         ITEMS.nail_path(ctx, w, h)
-        ctx.set_source(D.linear(0, -h / 2, 0, h / 2, [(0, P.hex_rgb("#fff1ee")), (1, P.hex_rgb("#ffd2cf"))]))
+        ctx.set_source(D.linear(0, -h / 2, 0, h / 2, [(0, ITEMS.BARE_TIP), (1, ITEMS.BARE)]))
         ctx.fill_preserve()
         D.rgba(ctx, LINE)
         ctx.set_line_width(2)

@@ -31,6 +31,8 @@ COLOURS = (
 )
 # The colour a style shows on its card and thumbnail.
 SHOWCASE = P.hex_rgb("#ff8fb1")
+# A bare nail, from its free edge to its base.
+BARE_TIP, BARE = P.hex_rgb("#fff1ee"), P.hex_rgb("#ffd2cf")
 
 
 # ----- the nail shape -----
@@ -200,10 +202,12 @@ STYLES = (_style_plain, _style_french, _style_dots, _style_stripes, _style_heart
           _style_glitter, _style_ombre, _style_flower, _style_half_moon, _style_zigzag, _style_gem)
 
 
-def draw_nail(ctx, w, h, style, colour, outline=2.0):
-    """Nail of style `style` (0-11) in `colour` centred on (0, 0): polish, pattern, gloss, rim."""
+def draw_nail(ctx, w, h, style, colour, outline=2.0, tip=None):
+    """Nail of style `style` (0-11) in `colour` centred on (0, 0): polish, pattern, gloss, rim.
+    The polish is lighter towards the free edge, or `tip` there (a bare nail's)."""
     nail_path(ctx, w, h)
-    ctx.set_source(D.linear(0, -h / 2, 0, h / 2, [(0, P.lighter(colour, 0.18)), (1, colour)]))
+    tip = P.lighter(colour, 0.18) if tip is None else tip
+    ctx.set_source(D.linear(0, -h / 2, 0, h / 2, [(0, tip), (1, colour)]))
     ctx.fill()
     ctx.save()
     nail_path(ctx, w, h)
