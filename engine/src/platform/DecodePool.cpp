@@ -58,7 +58,10 @@ void DecodedPicture::run() {
     std::string problem;
     SDL_Surface* surface = decodeFile(path_, opaque, problem);
     std::vector<SDL_FPoint> outline;
-    if (!opaque) {
+    std::optional<SDL_Color> plain;
+    if (opaque) {
+        plain = plainColour(surface);
+    } else {
         colourClearEdges(surface);
         outline = inkOutline(surface);
     }
@@ -66,6 +69,7 @@ void DecodedPicture::run() {
     surface_ = surface;
     opaque_ = opaque;
     outline_ = std::move(outline);
+    plain_ = plain;
     problem_ = std::move(problem);
     done_ = true;
     doneSignal_.notify_all();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     /// Whether every pixel taken is fully opaque (judged on the decoding thread, before the pixels
     /// are widened to the upload format); valid once `take` has returned.
     bool isOpaque() const { return opaque_; }
+    /// Its one colour, for an opaque picture of a single colour (OpaquePictures.h); valid once
+    /// `take` has returned.
+    const std::optional<SDL_Color>& plain() const { return plain_; }
     /// The outline of its ink (InkOutline.h), found on the decoding thread too; valid once `take`
     /// has returned.
     const std::vector<SDL_FPoint>& outline() const { return outline_; }
@@ -48,6 +52,7 @@ private:
     bool done_ = false;
     SDL_Surface* surface_ = nullptr;
     bool opaque_ = false;
+    std::optional<SDL_Color> plain_;
     std::vector<SDL_FPoint> outline_;
     std::string problem_;
 };

@@ -41,6 +41,30 @@ bool surfaceIsOpaque(SDL_Surface* surface) {
     return full;
 }
 
+std::optional<SDL_Color> plainColour(SDL_Surface* surface) {
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) {
+        return std::nullopt;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::nullopt;
+    const auto* rows = static_cast<const Uint8*>(surface->pixels);
+    const Uint32 first = *reinterpret_cast<const Uint32*>(rows);
+    bool plain = true;
+    for (int y = 0; y < surface->h && plain; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] != first) {
+                plain = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!plain) return std::nullopt;
+    SDL_Color colour{0, 0, 0, 255};
+    SDL_GetRGB(first, surface->format, &colour.r, &colour.g, &colour.b);
+    return colour;
+}
+
 void rememberOpacity(SDL_Texture* texture, bool opaque) {
     if (texture) SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The renderer over an SDL_Renderer. Design points are mapped to output pixels with x and y
-// stretched independently and y flipped. Opaque pictures at full opacity are drawn without
-// blending, and a large one that stays put is put down from a copy (StillBackdrops.h); a picture with clear margins is drawn
-// over its ink outline only (InkOutline.h). Consecutive triangles with the same picture and blend are gathered and sent to SDL
-// as one geometry call: SDL makes one GL draw per call, and a scene is mostly runs of the same
-// texture (particles, item grids), so this keeps draw order and cuts the calls.
+// stretched independently and y flipped. A frame's drawings are held until it is shown (or read
+// back), so that a beginning the frame shares with the last one can be put down from a copy
+// (StillPrefix.h). Opaque pictures at full opacity are drawn without blending; a picture with
+// clear margins is drawn over its ink outline only (InkOutline.h). Consecutive triangles with the
+// same picture and blend are gathered and sent to SDL as one geometry call: SDL makes one GL draw
+// per call, and a scene is mostly runs of the same texture (particles, item grids), so this keeps
+// draw order and cuts the calls.
 #include "SdlTextures.h"
-#include "StillBackdrops.h"
+#include "StillPrefix.h"
 
 #include <engine/Renderer.h>
 
@@ -36,31 +38,66 @@ public:
 
     /// Output size in pixels.
     Size outputSize() const;
-    /// Sends the gathered triangles to SDL.
-    void flush();
+    /// A box in output pixels.
+    struct Box {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    /// Sends everything drawn so far to SDL.
+    void submit();
 
 private:
+    /// One drawing call of the frame, in output pixels, waiting to be sent.
+    struct Drawing {
+        SDL_Texture* texture = nullptr;
+        const Texture* picture = nullptr;  // for its ink outline
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool hidden = false;               // a veil folded into what it covers
+    };
+
     SDL_Texture* usableTexture(Texture* texture);
     /// A vertex in design points as SDL draws it, in output pixels.
     SDL_Vertex outputVertex(const Vertex& v) const;
     SDL_Surface* readFrame() const;
     /// Hands the frame drawn so far to the recording sink.
     void recordFrame();
+    /// Folds black veils into the colours of the held drawings they cover.
+    void foldVeils();
+    bool isBlack(const Drawing& drawing) const;
+    /// Whether `drawing` is an upright rectangle; `box` is where, a side that reaches the output's
+    /// edge standing for everything past it.
+    bool uprightBox(const Drawing& drawing, Box& box) const;
+    bool liesWithin(const Drawing& drawing, const Box& box) const;
+    /// Whether the veil at `veil`, over `box`, hides no pixel that shows from what is drawn
+    /// before it; `covers` are the frame's opaque rectangles.
+    bool veiledWhole(std::size_t veil, const Box& box, const std::vector<std::pair<std::size_t, Box>>& covers) const;
+    /// The steps of the frame's held drawings, for its still beginning.
+    void stepsOfHeld();
+    /// Gathers one held drawing.
+    void gather(const Drawing& drawing);
+    /// Sends the gathered triangles to SDL.
+    void flush();
     /// The gathered triangles go first unless they share `texture` and `mode`.
     void gatherFor(SDL_Texture* texture, SDL_BlendMode mode);
     /// Gathers a quad of a whole picture as a fan over its ink outline; whether it could.
-    bool drawnAlongOutline(SDL_Texture* texture, SDL_BlendMode mode, const Vertex* vertices,
+    bool drawnAlongOutline(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* quad,
                            const std::vector<SDL_FPoint>& outline);
-    /// Puts down an opaque quad from its still copy when it has one; whether it did.
-    bool drawnFromStillCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<SdlTextures> textures_;
     bool presents_;
     bool drawsOutlines_ = false;
     float scaleX_ = 1, scaleY_ = 1, designHeight_ = 640;
-    float outputArea_ = 0;
-    StillBackdrops backdrops_;
+    int outputW_ = 0, outputH_ = 0;
+    Color3B clear_{0, 0, 0};
+    StillPrefix stillPrefix_;
+    // Only what is drawn before anything is read back mid-frame can be a still beginning.
+    bool firstPart_ = true;
+
+    std::vector<Drawing> held_;
+    std::vector<SDL_Vertex> heldVertices_;
+    std::vector<int> heldIndices_;     // per drawing, counted from its first vertex
+    std::vector<StillPrefix::Step> steps_;
 
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;

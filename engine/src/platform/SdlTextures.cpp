@@ -61,6 +61,7 @@ std::function<void(void*)> SdlTextures::freeing(const std::shared_ptr<SdlTexture
         if (!textures || !textures->renderer_) return;  // went with its renderer
         textures->live_.erase(*made);
         textures->outlines_.erase(*made);
+        textures->plainColours_.erase(*made);
         ++textures->freed_;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
     };
@@ -97,6 +98,7 @@ Texture* SdlTextures::load(const std::shared_ptr<SdlTextures>& self, const std::
             if (handle) {
                 textures->live_.insert(*made);
                 if (!pixels->outline().empty()) textures->outlines_[*made] = pixels->outline();
+                if (pixels->plain()) textures->plainColours_[*made] = *pixels->plain();
             }
             return handle;
         },

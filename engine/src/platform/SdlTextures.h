@@ -31,11 +31,17 @@ public:
         auto found = outlines_.find(texture);
         return found == outlines_.end() ? nullptr : &found->second;
     }
+    /// The one colour of `texture`'s picture when it is opaque and plain (OpaquePictures.h).
+    const SDL_Color* plainColourOf(const Texture* texture) const {
+        auto found = plainColours_.find(texture);
+        return found == plainColours_.end() ? nullptr : &found->second;
+    }
     /// The renderer is going away: its textures die with it.
     void close() {
         renderer_ = nullptr;
         live_.clear();
         outlines_.clear();
+        plainColours_.clear();
     }
 
     /// Loads a PNG file into a texture of this renderer; nullptr (reported damaged) when it is not
@@ -55,6 +61,7 @@ private:
     std::unordered_set<const Texture*> live_;
     std::uint64_t freed_ = 0;
     std::unordered_map<const Texture*, std::vector<SDL_FPoint>> outlines_;
+    std::unordered_map<const Texture*, SDL_Color> plainColours_;
 };
 
 /// Makes `textures` the loader of the texture cache, dropping what the cache held from before.

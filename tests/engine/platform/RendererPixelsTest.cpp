@@ -158,15 +158,19 @@ struct OpaqueCase {
 
 constexpr Rgb kWarm{200, 150, 100}, kWarmOverGrey{150, 125, 100};
 
-// The same warm picture, 32 x 32 pixels, stored four ways.
-std::string warmWithoutAlpha(const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 150, 100));
+// The same warm picture, 32 x 32 pixels, stored four ways. The opaque ones have one pixel a shade
+// off, so that they are drawn as pictures, not as the plain colour a picture of one colour is.
+std::string warmShadedPng(const std::string& path, int depth, Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, depth, format);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 150, 100, 255));
+    SDL_Rect shade{31, 31, 1, 1};
+    SDL_FillRect(s, &shade, SDL_MapRGBA(s->format, 200, 150, 101, 255));
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     return path;
 }
-std::string warmFullAlpha(const std::string& path) { return writeSolidPng(path, 32, 32, kWarm); }
+std::string warmWithoutAlpha(const std::string& path) { return warmShadedPng(path, 24, SDL_PIXELFORMAT_RGB24); }
+std::string warmFullAlpha(const std::string& path) { return warmShadedPng(path, 32, SDL_PIXELFORMAT_RGBA32); }
 std::string warmOneClearCorner(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 150, 100, 255));
@@ -316,6 +320,8 @@ std::string detailedPng(const std::string& path, int shade) {
     return path;
 }
 
+std::string discPng(const std::string& path, bool markCorners);
+
 /// How many of the sampled pixels of `a` and `b` differ by more than rounding.
 int pixelsApart(const Picture& a, const Picture& b) {
     int apart = 0;
@@ -357,6 +363,114 @@ TEST_P(RendererPixels, AStillBackgroundLooksTheSameFromItsCopy) {
     EXPECT_GT(pixelsApart(*movedFromCopy, *replaced), 0);
     auto replacedFromCopy = [&] { frame(); return frame(); }();
     EXPECT_EQ(pixelsApart(*replaced, *replacedFromCopy), 0);
+}
+
+// A frame that begins as the last one did puts that beginning down from a copy and draws only
+// the rest: what shows must be what drawing it all gives, when a picture on top moves, comes
+// back, and when something in the beginning changes.
+TEST_P(RendererPixels, AFrameThatBeginsAsTheLastOneLooksAsDrawnWhole) {
+    Scene* scene = openScene({1440, 960});
+    ASSERT_NE(scene, nullptr);
+    Sprite* bg = addSprite(scene, detailedPng(scratch.file("detail.png"), 0), {480.3f, 320.2f}, 16);
+    bg->setScaleY(13.7f);
+    const std::string disc = discPng(scratch.file("disc.png"), false);
+    Sprite* still = addSprite(scene, disc, {300.4f, 330.1f}, 2.3f);
+    Sprite* moving = addSprite(scene, disc, {600, 300}, 1.7f);
+
+    auto atFirst = frame();
+    moving->setPosition({640.5f, 280.25f});
+    auto movedOnce = frame();
+    moving->setPosition({600, 300});
+    auto back = frame();  // the background and the still disc from the copy made the frame before
+    EXPECT_GT(pixelsApart(*atFirst, *movedOnce), 0);
+    EXPECT_EQ(pixelsApart(*atFirst, *back), 0);
+
+    // The beginning changes: a new tint on the still disc.
+    still->setColor({255, 120, 120});
+    auto tinted = frame();
+    auto tintedAgain = frame();
+    auto tintedFromCopy = frame();
+    EXPECT_GT(pixelsApart(*back, *tinted), 0);
+    EXPECT_EQ(pixelsApart(*tinted, *tintedAgain), 0);
+    EXPECT_EQ(pixelsApart(*tinted, *tintedFromCopy), 0);
+    still->setColor({255, 255, 255});
+    auto untinted = frame();
+    EXPECT_EQ(pixelsApart(*atFirst, *untinted), 0);
+}
+
+// A black veil (a picture of one colour, or a plain rectangle) over what is drawn before it is
+// folded into their colours where it covers every pixel of them that shows. What shows must be
+// what drawing the veil gives: every colour under it at the veil's share, see-through pictures
+// too, and an added picture's sum where it saturates; beside a veil that covers only part of the
+// screen, the pictures as they are; and under an opaque black band drawn over the veil's edge,
+// black.
+struct VeilCase {
+    const char* name;
+    Rect veil;             // in design points
+    bool bandOnTop;        // a black band over the top 60 points, drawn after the veil
+    bool added;            // a picture added to what is under it, saturating
+};
+
+TEST_P(RendererPixels, ABlackVeilDimsWhatIsUnderItAsDrawingItWould) {
+    const VeilCase cases[] = {
+        {"over the whole screen", Rect(-20, -20, 1000, 680), false, false},
+        {"over an added picture", Rect(-20, -20, 1000, 680), false, true},
+        {"over the bottom half", Rect(-20, -20, 1000, 340), false, false},
+        {"under a band at the top", Rect(-20, -20, 1000, 600), true, false},
+    };
+    const std::string black = writeSolidPng(scratch.file("black.png"), 8, 8, kBlack);
+    const std::string warm = writeSolidPng(scratch.file("warm.png"), 32, 32, {200, 150, 100});
+    const std::string disc = discPng(scratch.file("disc.png"), false);
+    constexpr int kVeilOpacity = 170;
+    for (const VeilCase& c : cases) {
+        Scene* scene = openScene({960, 640});
+        ASSERT_NE(scene, nullptr);
+        addBackground(scene);
+        // Each picture reaches across the bottom half's veil edge (design y 320).
+        addSprite(scene, warm, {200, 330}, 3);
+        Sprite* added = addSprite(scene, warm, {480, 310}, 3);
+        added->setAdditive(c.added);
+        Sprite* seeThrough = addSprite(scene, disc, {760, 320}, 2);
+        seeThrough->setOpacity(150);
+        addSprite(scene, warm, {480, 610}, 2);  // spills into the band
+        Sprite* veil = Sprite::create(black);
+        veil->setAnchorPoint({0, 0});
+        veil->setPosition({c.veil.minX(), c.veil.minY()});
+        veil->setScale(c.veil.size.width / 4, c.veil.size.height / 4);  // 8 pixels = 4 points
+        scene->addChild(veil, 5);
+        if (c.bandOnTop) {
+            Sprite* band = Sprite::create(black);
+            band->setAnchorPoint({0, 0});
+            band->setPosition({0, 580});
+            band->setScale(240, 20);
+            scene->addChild(band, 6);
+        }
+        veil->setVisible(false);
+        auto unveiled = frame();
+        veil->setVisible(true);
+        veil->setOpacity(kVeilOpacity);
+        auto veiled = frame();
+
+        int wrong = 0;
+        for (int y = 1; y < 640; y += 7) {
+            for (int x = 1; x < 960; x += 7) {
+                const Rgb before = unveiled->at(x, y);
+                const float designY = 640 - (y + 0.5f);
+                const bool underBand = c.bandOnTop && designY >= 580;
+                const bool underVeil = designY >= c.veil.minY() && designY < c.veil.maxY();
+                auto dim = [](int v) { return int(std::lround(v * (255 - kVeilOpacity) / 255.0)); };
+                const Rgb wanted = underBand ? kBlack : underVeil ? Rgb{dim(before.r), dim(before.g), dim(before.b)} : before;
+                // A row on the veil's very edge may go either way.
+                if (std::abs(designY - c.veil.maxY()) < 1 || std::abs(designY - 580) < 1) continue;
+                wrong += !closeTo(veiled->at(x, y), wanted);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name;
+        Director::instance().reset();
+        autoreleasePool::drain();
+        destroyCurrentView();
+        TextureCache::instance().removeAll();
+    }
 }
 
 // A picture of a disc on clear margins; `markCorners` adds a barely visible dot in each corner,
