@@ -7,6 +7,7 @@
 // same picture and blend are gathered and sent to SDL as one geometry call: SDL makes one GL draw
 // per call, and a scene is mostly runs of the same texture (particles, item grids), so this keeps
 // draw order and cuts the calls.
+#include "HeldFrame.h"
 #include "SdlTextures.h"
 #include "StillPrefix.h"
 
@@ -38,43 +39,18 @@ public:
 
     /// Output size in pixels.
     Size outputSize() const;
-    /// A box in output pixels.
-    struct Box {
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    };
     /// Sends everything drawn so far to SDL.
     void submit();
 
 private:
-    /// One drawing call of the frame, in output pixels, waiting to be sent.
-    struct Drawing {
-        SDL_Texture* texture = nullptr;
-        const Texture* picture = nullptr;  // for its ink outline
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        bool hidden = false;               // a veil folded into what it covers
-    };
-
     SDL_Texture* usableTexture(Texture* texture);
     /// A vertex in design points as SDL draws it, in output pixels.
     SDL_Vertex outputVertex(const Vertex& v) const;
     SDL_Surface* readFrame() const;
     /// Hands the frame drawn so far to the recording sink.
     void recordFrame();
-    /// Folds black veils into the colours of the held drawings they cover.
-    void foldVeils();
-    bool isBlack(const Drawing& drawing) const;
-    /// Whether `drawing` is an upright rectangle; `box` is where, a side that reaches the output's
-    /// edge standing for everything past it.
-    bool uprightBox(const Drawing& drawing, Box& box) const;
-    bool liesWithin(const Drawing& drawing, const Box& box) const;
-    /// Whether the veil at `veil`, over `box`, hides no pixel that shows from what is drawn
-    /// before it; `covers` are the frame's opaque rectangles.
-    bool veiledWhole(std::size_t veil, const Box& box, const std::vector<std::pair<std::size_t, Box>>& covers) const;
-    /// The steps of the frame's held drawings, for its still beginning.
-    void stepsOfHeld();
     /// Gathers one held drawing.
-    void gather(const Drawing& drawing);
+    void gather(const HeldDrawing& drawing);
     /// Sends the gathered triangles to SDL.
     void flush();
     /// The gathered triangles go first unless they share `texture` and `mode`.
@@ -89,14 +65,11 @@ private:
     bool drawsOutlines_ = false;
     float scaleX_ = 1, scaleY_ = 1, designHeight_ = 640;
     int outputW_ = 0, outputH_ = 0;
-    Color3B clear_{0, 0, 0};
     StillPrefix stillPrefix_;
-    // Only what is drawn before anything is read back mid-frame can be a still beginning.
-    bool firstPart_ = true;
+    bool firstPart_ = true;             // nothing of the frame has been sent yet
 
-    std::vector<Drawing> held_;
-    std::vector<SDL_Vertex> heldVertices_;
-    std::vector<int> heldIndices_;     // per drawing, counted from its first vertex
+    HeldFrame held_;
+    std::vector<SDL_Vertex> outputVertices_;  // one drawing's, reused
     std::vector<StillPrefix::Step> steps_;
 
     std::vector<SDL_Vertex> batchVertices_;
