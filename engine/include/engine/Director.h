@@ -99,6 +99,10 @@ public:
     void captureScreen(const std::string& path, std::function<void(bool, const std::string&)> done);
     /// The renderer calls this after a frame is drawn, with a function that writes the frame.
     void finishCaptures(const std::function<bool(const std::string&)>& writePng);
+    /// The same for a writer that may take several frames: a capture it says is still going
+    /// stays (and those after it wait) until a later frame's call says it is done or failed.
+    enum class CaptureWriting { Done, Failed, Going };
+    void finishCaptures(const std::function<CaptureWriting(const std::string&)>& write);
 
     // ----- end -----
     /// Asks the app loop to end with `status`.

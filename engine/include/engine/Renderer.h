@@ -43,6 +43,14 @@ public:
         (void)height;
         return savePng(path);
     }
+    /// How far writing a photo has come.
+    enum class Writing { Done, Failed, Going };
+    /// Writes the picture `savePngScaled` would, over as many frames as the back end likes: it
+    /// is called again after each frame while it says `Going`. The kept frame is taken at the
+    /// first call.
+    virtual Writing writePhoto(const std::string& path, int width, int height) {
+        return savePngScaled(path, width, height) ? Writing::Done : Writing::Failed;
+    }
     /// From now on every frame, as it ends, goes to `sink` whole (host overlay included): RGB,
     /// 3 bytes a pixel, rows top first and packed. A video of a run is made of these. nullptr
     /// stops it; back ends that cannot read their frames back never call it.

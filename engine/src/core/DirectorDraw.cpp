@@ -43,7 +43,10 @@ void Director::draw(Renderer& renderer) {
                           static_cast<std::uint8_t>(std::lround(veil * 255)));
     // A photo is of the game alone: the host's banners and cards are not part of it, as on a phone
     // where they are views of their own above the game.
-    if (!captures_.empty()) renderer.keepFrame();
+    // Once per frame a capture is waiting for; not again while a drawn one is being written.
+    if (std::any_of(captures_.begin(), captures_.end(), [](const Capture& c) { return !c.drawn; })) {
+        renderer.keepFrame();
+    }
     drawTree(renderer, overlay_);
     for (Capture& c : captures_) c.drawn = true;
 }
@@ -70,17 +73,18 @@ void Director::captureScreen(const std::string& path,
 }
 
 void Director::finishCaptures(const std::function<bool(const std::string&)>& writePng) {
-    std::vector<Capture> ready;
-    for (auto it = captures_.begin(); it != captures_.end();) {
-        if (it->drawn) {
-            ready.push_back(std::move(*it));
-            it = captures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Capture& c : ready) {
-        const bool ok = writePng ? writePng(c.path) : false;
+    finishCaptures(std::function<CaptureWriting(const std::string&)>([&writePng](const std::string& path) {
+        return writePng && writePng(path) ? CaptureWriting::Done : CaptureWriting::Failed;
+    }));
+}
+
+void Director::finishCaptures(const std::function<CaptureWriting(const std::string&)>& write) {
+    while (!captures_.empty() && captures_.front().drawn) {
+        const CaptureWriting result = write ? write(captures_.front().path) : CaptureWriting::Failed;
+        if (result == CaptureWriting::Going) return;
+        Capture c = std::move(captures_.front());
+        captures_.erase(captures_.begin());
+        const bool ok = result == CaptureWriting::Done;
         // The file's own name: the folder differs from run to run.
         const std::size_t slash = c.path.find_last_of('/');
         trace::Event("capture")

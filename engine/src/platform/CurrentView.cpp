@@ -50,9 +50,15 @@ void drawFrame() {
     const Size design = director.getDesignSize();
     const int width = static_cast<int>(design.width * kContentScale);
     const int height = static_cast<int>(design.height * kContentScale);
-    director.finishCaptures([&renderer, width, height](const std::string& path) {
-        return renderer.savePngScaled(path, width, height);
-    });
+    director.finishCaptures(std::function<Director::CaptureWriting(const std::string&)>(
+        [&renderer, width, height](const std::string& path) {
+            switch (renderer.writePhoto(path, width, height)) {
+            case Renderer::Writing::Done: return Director::CaptureWriting::Done;
+            case Renderer::Writing::Going: return Director::CaptureWriting::Going;
+            case Renderer::Writing::Failed: break;
+            }
+            return Director::CaptureWriting::Failed;
+        }));
 }
 
 }  // namespace engine

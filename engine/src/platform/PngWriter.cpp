@@ -118,6 +118,19 @@ std::string header(const PixelRows& rows) {
     return ihdr;
 }
 
+// The file around a raw deflate stream of the filtered rows: the zlib wrapper (a header for the
+// fastest level, and the checksum of all the filtered bytes) in one IDAT chunk.
+std::string pngFile(const PixelRows& rows, const std::string& deflated, uLong adler) {
+    std::string idat("\x78\x01", 2);
+    idat += deflated;
+    putU32(idat, std::uint32_t(adler));
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(out, "IHDR", header(rows));
+    appendChunk(out, "IDAT", idat);
+    appendChunk(out, "IEND", {});
+    return out;
+}
+
 }  // namespace
 
 bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
@@ -151,9 +164,7 @@ bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
         deflateStrip(rows, strips[i], i + 1 == strips.size());
     for (std::thread& t : helpers) t.join();
 
-    // The zlib wrapper around the joined stream: a header for the fastest level, and the checksum
-    // of all the filtered bytes.
-    std::string idat("\x78\x01", 2);
+    std::string deflated;
     uLong adler = strips[0].adler;
     for (std::size_t i = 0; i < strips.size(); ++i) {
         if (!strips[i].ok) {
@@ -161,14 +172,68 @@ bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
             return false;
         }
         if (i > 0) adler = adler32_combine(adler, strips[i].adler, z_off_t(strips[i].length));
-        idat += strips[i].deflated;
+        deflated += strips[i].deflated;
     }
-    putU32(idat, std::uint32_t(adler));
+    out = pngFile(rows, deflated, adler);
+    return true;
+}
 
-    out.assign("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(out, "IHDR", header(rows));
-    appendChunk(out, "IDAT", idat);
-    appendChunk(out, "IEND", {});
+struct PngInSteps::Stream {
+    z_stream z{};
+    bool open = false;
+    uLong adler = adler32(0, nullptr, 0);
+    std::vector<Bytef> filtered;
+    std::string deflated;
+};
+
+PngInSteps::PngInSteps(const PixelRows& rows) : rows_(rows), stream_(new Stream) {
+    const bool usable = rows.pixels && rows.width > 0 && rows.height > 0 &&
+                        (rows.bytesPerPixel == 3 || rows.bytesPerPixel == 4) &&
+                        rows.pitch >= rows.width * rows.bytesPerPixel &&
+                        std::size_t(rows.width) * std::size_t(rows.height) <= kLargestPicture;
+    if (!usable) {
+        why_ = "no pixels to write";
+        finished_ = true;
+        return;
+    }
+    stream_->open = deflateInit2(&stream_->z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    if (!stream_->open) {
+        why_ = "compression failed";
+        finished_ = true;
+        return;
+    }
+    const uLong filteredSize = uLong((1 + std::size_t(rows.width) * 3) * std::size_t(rows.height));
+    stream_->deflated.resize(deflateBound(&stream_->z, filteredSize) + 16);
+    stream_->z.next_out = reinterpret_cast<Bytef*>(stream_->deflated.data());
+    stream_->z.avail_out = uInt(stream_->deflated.size());
+}
+
+PngInSteps::~PngInSteps() {
+    if (stream_->open) deflateEnd(&stream_->z);
+    delete stream_;
+}
+
+bool PngInSteps::advance(std::size_t bytes) {
+    if (finished_) return true;
+    const std::size_t rowBytes = 1 + std::size_t(rows_.width) * 3;
+    const int rowCount = std::clamp(int(bytes / rowBytes), 1, rows_.height - nextRow_);
+    filterRows(rows_, nextRow_, rowCount, stream_->filtered);
+    nextRow_ += rowCount;
+    const bool last = nextRow_ == rows_.height;
+    z_stream& z = stream_->z;
+    stream_->adler = adler32(stream_->adler, stream_->filtered.data(), uInt(stream_->filtered.size()));
+    z.next_in = stream_->filtered.data();
+    z.avail_in = uInt(stream_->filtered.size());
+    const int result = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    if (last ? result != Z_STREAM_END : (result != Z_OK || z.avail_in != 0)) {
+        why_ = "compression failed";
+        finished_ = true;
+        return true;
+    }
+    if (!last) return false;
+    stream_->deflated.resize(z.total_out);
+    file_ = pngFile(rows_, stream_->deflated, stream_->adler);
+    ok_ = finished_ = true;
     return true;
 }
 

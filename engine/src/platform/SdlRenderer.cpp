@@ -5,6 +5,8 @@
 
 #include <engine/Director.h>
 #include <engine/Log.h>
+#include <engine/Threading.h>
+#include <engine/WholeFile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +229,7 @@ void SdlRenderer::endFrame() {
     }
     // After a present the back buffer holds nothing reliable, so a frame someone asked a picture
     // of is read back first.
-    if (Director::instance().wantsDraw() && !keptFrame_) keptFrame_ = readFrame();
+    if (Director::instance().wantsDraw() && !keptFrame_ && !photo_) keptFrame_ = readFrame();
     SDL_RenderPresent(renderer_);
 }
 
@@ -278,29 +280,64 @@ bool SdlRenderer::savePng(const std::string& path) {
     return saved;
 }
 
-bool SdlRenderer::savePngScaled(const std::string& path, int width, int height) {
-    submit();
+SDL_Surface* SdlRenderer::photoFrame(const std::string& path, int width, int height) {
     SDL_Surface* frame = keptFrame_ ? std::exchange(keptFrame_, nullptr) : readFrame();
     if (!frame) {
         logLine("platform", "cannot read the frame back for %s: %s", path.c_str(), SDL_GetError());
-        return false;
+        return nullptr;
     }
-    if (frame->w == width && frame->h == height) {
-        const bool saved = writePngFile(frame, path, Flush::ToDisk);
-        if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
-        SDL_FreeSurface(frame);
-        return saved;
-    }
+    if (frame->w == width && frame->h == height) return frame;
     // Bilinear stretching works on 32-bit pixels only.
     SDL_Surface* source = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(frame);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    bool saved = source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
-    if (saved) saved = writePngFile(scaled, path, Flush::ToDisk);
-    if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
+    const bool stretched = source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
     if (source) SDL_FreeSurface(source);
-    if (scaled) SDL_FreeSurface(scaled);
+    if (!stretched) {
+        logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
+        if (scaled) SDL_FreeSurface(scaled);
+        return nullptr;
+    }
+    return scaled;
+}
+
+bool SdlRenderer::savePngScaled(const std::string& path, int width, int height) {
+    submit();
+    SDL_Surface* frame = photoFrame(path, width, height);
+    if (!frame) return false;
+    const bool saved = writePngFile(frame, path, Flush::ToDisk);
+    if (!saved) logLine("platform", "cannot write %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(frame);
     return saved;
+}
+
+SdlRenderer::PhotoInSteps::~PhotoInSteps() {
+    png.reset();
+    if (pixels) SDL_FreeSurface(pixels);
+}
+
+Renderer::Writing SdlRenderer::writePhoto(const std::string& path, int width, int height) {
+    if (kHasThreads) return Renderer::writePhoto(path, width, height);
+    // Without threads a photo's file is deflated on this one: the frame it is taken in only
+    // reads it back and stretches it, and the frames after each deflate about a sixth of it.
+    constexpr std::size_t kBytesAFrame = std::size_t(1) << 21;
+    if (!photo_) {
+        submit();
+        SDL_Surface* frame = photoFrame(path, width, height);
+        if (!frame) return Writing::Failed;
+        photo_ = std::make_unique<PhotoInSteps>();
+        photo_->path = path;
+        photo_->pixels = frame;
+        photo_->png = std::make_unique<PngInSteps>(PixelRows{static_cast<const std::uint8_t*>(frame->pixels), frame->w,
+                                                             frame->h, frame->pitch, frame->format->BytesPerPixel});
+        return Writing::Going;
+    }
+    if (!photo_->png->advance(kBytesAFrame)) return Writing::Going;
+    std::string why = photo_->png->why();
+    const bool saved = photo_->png->ok() && replaceWholeFile(photo_->path, photo_->png->file(), why, Flush::ToDisk);
+    if (!saved) logLine("platform", "cannot write %s: %s", photo_->path.c_str(), why.c_str());
+    photo_.reset();
+    return saved ? Writing::Done : Writing::Failed;
 }
 
 }  // namespace engine::platform

@@ -8,6 +8,7 @@
 // per call, and a scene is mostly runs of the same texture (particles, item grids), so this keeps
 // draw order and cuts the calls.
 #include "HeldFrame.h"
+#include "PngWriter.h"
 #include "SdlTextures.h"
 #include "StillPrefix.h"
 
@@ -34,6 +35,7 @@ public:
     void endFrame() override;
     bool savePng(const std::string& path) override;
     bool savePngScaled(const std::string& path, int width, int height) override;
+    Writing writePhoto(const std::string& path, int width, int height) override;
     void keepFrame() override;
     void recordFrames(FrameSink sink) override;
 
@@ -47,6 +49,9 @@ private:
     /// A vertex in design points as SDL draws it, in output pixels.
     SDL_Vertex outputVertex(const Vertex& v) const;
     SDL_Surface* readFrame() const;
+    /// The kept frame (or, with none, the frame as it is) at `width` x `height`, stretched if it
+    /// is not (RGB, 24 or 32 bits a pixel); nullptr (reported) when it cannot be had.
+    SDL_Surface* photoFrame(const std::string& path, int width, int height);
     /// Hands the frame drawn so far to the recording sink.
     void recordFrame();
     /// Gathers one held drawing.
@@ -81,6 +86,14 @@ private:
     const Texture* checkedTexture_ = nullptr;
     bool toldStale_ = false;
     SDL_Surface* keptFrame_ = nullptr;     // a window's frame kept for a capture before present
+    // A photo being written a few rows a frame, where there are no threads to deflate it at once.
+    struct PhotoInSteps {
+        std::string path;
+        SDL_Surface* pixels = nullptr;
+        std::unique_ptr<PngInSteps> png;
+        ~PhotoInSteps();
+    };
+    std::unique_ptr<PhotoInSteps> photo_;
     FrameSink frameSink_;
     bool toldUnreadable_ = false;
     std::vector<std::uint8_t> recorded_;   // one frame's pixels, reused

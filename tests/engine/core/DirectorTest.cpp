@@ -212,6 +212,42 @@ TEST_F(DirectorTest, CapturesWaitForADrawnFrame) {
     EXPECT_FALSE(director().wantsDraw());
 }
 
+// A photo written over several frames: the frame is kept once, the capture is done only when
+// the writer says so, and one asked for meanwhile waits its turn.
+TEST_F(DirectorTest, ACaptureWrittenOverSeveralFramesEndsWhenItsWriterSays) {
+    runScene();
+    struct Keeping : RecordingRenderer {
+        int kept = 0;
+        void keepFrame() override { ++kept; }
+    } r;
+    std::vector<std::string> done;
+    auto capture = [&](const std::string& path) {
+        director().captureScreen(path, [&](bool ok, const std::string& p) { done.push_back((ok ? "ok " : "failed ") + p); });
+    };
+    std::vector<std::string> calls;
+    int framesLeft = 3;
+    using Writing = engine::Director::CaptureWriting;
+    std::function<Writing(const std::string&)> write = [&](const std::string& path) {
+        calls.push_back(path);
+        if (path == "/tmp/first.png" && --framesLeft > 0) return Writing::Going;
+        return path == "/tmp/second.png" ? Writing::Failed : Writing::Done;
+    };
+    capture("/tmp/first.png");
+    director().draw(r);
+    director().finishCaptures(write);
+    capture("/tmp/second.png");  // while the first is still being written
+    director().draw(r);
+    director().finishCaptures(write);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(r.kept, 2) << "once for each capture's frame";
+    director().draw(r);
+    director().finishCaptures(write);
+    EXPECT_EQ(r.kept, 2) << "not again while a drawn one is written";
+    EXPECT_EQ(done, (std::vector<std::string>{"ok /tmp/first.png", "failed /tmp/second.png"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"/tmp/first.png", "/tmp/first.png", "/tmp/first.png", "/tmp/second.png"}));
+    EXPECT_FALSE(director().wantsDraw());
+}
+
 TEST_F(DirectorTest, FrameEndHooksInputHookOverlayAndEnd) {
     runScene();
     std::vector<std::string> order;

@@ -1,5 +1,6 @@
 // The renderer's PNG files: every pixel comes back as it went in (whatever the size, row padding
-// or pixel layout), and a file is replaced whole or not at all.
+// or pixel layout, at once or made a few rows at a time), and a file is replaced whole or not at
+// all.
 #include "PlatformTestSupport.h"
 #include "platform/PngWriter.h"
 #include "support/FileSizeLimit.h"
@@ -12,6 +13,8 @@
 
 using namespace platform_test;
 using engine::Flush;
+using engine::platform::PixelRows;
+using engine::platform::PngInSteps;
 using engine::platform::writePngFile;
 
 namespace {
@@ -70,19 +73,15 @@ TEST_F(PngWriter, EveryPixelComesBackAsItWent) {
         {960, 640, SDL_PIXELFORMAT_RGB24},   // a headless frame
         {33, 130, SDL_PIXELFORMAT_ARGB8888}, // another layout, converted first
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " " + SDL_GetPixelFormatName(c.format));
-        SDL_Surface* source = patternSurface(c.w, c.h, c.format);
-        ASSERT_NE(source, nullptr);
-        const std::string path = scratch.file("picture.png");
-        ASSERT_TRUE(writePngFile(source, path, Flush::ToSystem)) << SDL_GetError();
+    // Every pixel of the file at `path` is the source's.
+    auto comesBack = [](SDL_Surface* source, const std::string& path) {
         SDL_Surface* back = IMG_Load(path.c_str());
         ASSERT_NE(back, nullptr) << IMG_GetError();
-        EXPECT_EQ(back->w, c.w);
-        EXPECT_EQ(back->h, c.h);
+        EXPECT_EQ(back->w, source->w);
+        EXPECT_EQ(back->h, source->h);
         int wrong = 0;
-        for (int y = 0; y < c.h && back->w == c.w && back->h == c.h; ++y)
-            for (int x = 0; x < c.w; ++x) {
+        for (int y = 0; y < source->h && back->w == source->w && back->h == source->h; ++y)
+            for (int x = 0; x < source->w; ++x) {
                 const Rgb want = pixelOf(source, x, y), got = pixelOf(back, x, y);
                 if (want.r != got.r || want.g != got.g || want.b != got.b) {
                     if (wrong++ == 0) ADD_FAILURE() << "first wrong pixel (" << x << ", " << y << "): " << got << " not " << want;
@@ -90,6 +89,27 @@ TEST_F(PngWriter, EveryPixelComesBackAsItWent) {
             }
         EXPECT_EQ(wrong, 0);
         SDL_FreeSurface(back);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " " + SDL_GetPixelFormatName(c.format));
+        SDL_Surface* source = patternSurface(c.w, c.h, c.format);
+        ASSERT_NE(source, nullptr);
+        const std::string path = scratch.file("picture.png");
+        ASSERT_TRUE(writePngFile(source, path, Flush::ToSystem)) << SDL_GetError();
+        comesBack(source, path);
+
+        // The same made a few rows at a time, as where no threads deflate strips side by side.
+        if (c.format != SDL_PIXELFORMAT_ARGB8888) {
+            PngInSteps png(PixelRows{static_cast<const std::uint8_t*>(source->pixels), source->w, source->h,
+                                     source->pitch, source->format->BytesPerPixel});
+            int steps = 1;
+            while (!png.advance(997)) ++steps;
+            ASSERT_TRUE(png.ok()) << png.why();
+            EXPECT_EQ(steps > 1, c.h * (1 + 3 * c.w) > 997) << "steps of about 997 filtered bytes: " << steps;
+            const std::string inSteps = scratch.file("in-steps.png");
+            std::ofstream(inSteps, std::ios::binary) << png.file();
+            comesBack(source, inSteps);
+        }
         SDL_FreeSurface(source);
     }
 }
