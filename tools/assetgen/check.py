@@ -539,14 +539,7 @@ def check_dance_stage(checker):
     for name in DANCE_FILES:
         checker.needs("dance stage", name, "file")
 
-    def document(name):
-        path = resolve(checker.root, name)
-        try:
-            with open(path, encoding="utf-8") as f:
-                return json.load(f)
-        except (OSError, TypeError, ValueError):
-            return None
-
+    document = checker.document
     scene = document("dance.csb")
     if isinstance(scene, dict):
         for panel in DANCE_PANELS:

@@ -13,6 +13,7 @@
 // released. Input is not dispatched during the fade.
 #include <engine/Events.h>
 #include <engine/Geometry.h>
+#include <engine/Renderer.h>
 
 #include <atomic>
 #include <cstdint>
@@ -101,7 +102,7 @@ public:
     void finishCaptures(const std::function<bool(const std::string&)>& writePng);
     /// The same for a writer that may take several frames: a capture it says is still going
     /// stays (and those after it wait) until a later frame's call says it is done or failed.
-    enum class CaptureWriting { Done, Failed, Going };
+    using CaptureWriting = Renderer::Writing;
     void finishCaptures(const std::function<CaptureWriting(const std::string&)>& write);
 
     // ----- end -----

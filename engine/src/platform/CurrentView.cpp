@@ -51,14 +51,7 @@ void drawFrame() {
     const int width = static_cast<int>(design.width * kContentScale);
     const int height = static_cast<int>(design.height * kContentScale);
     director.finishCaptures(std::function<Director::CaptureWriting(const std::string&)>(
-        [&renderer, width, height](const std::string& path) {
-            switch (renderer.writePhoto(path, width, height)) {
-            case Renderer::Writing::Done: return Director::CaptureWriting::Done;
-            case Renderer::Writing::Going: return Director::CaptureWriting::Going;
-            case Renderer::Writing::Failed: break;
-            }
-            return Director::CaptureWriting::Failed;
-        }));
+        [&renderer, width, height](const std::string& path) { return renderer.writePhoto(path, width, height); }));
 }
 
 }  // namespace engine

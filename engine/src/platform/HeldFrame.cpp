@@ -184,22 +184,22 @@ void HeldFrame::foldVeils() {
     // that shows is under the veil, on a black clear (black stays black), and nothing before it
     // was added.
     if (clear_.r || clear_.g || clear_.b) return;
+    auto mayBeVeil = [this](const HeldDrawing& d) {
+        return d.mode == SDL_BLENDMODE_BLEND && d.vertexCount == 4 && isBlack(d);
+    };
+    if (std::none_of(drawings_.begin(), drawings_.end(), mayBeVeil)) return;
     std::vector<std::pair<std::size_t, Box>> covers;  // opaque rectangles, by where they are drawn
-    std::vector<std::size_t> veils;
     for (std::size_t i = 0; i < drawings_.size(); ++i) {
-        const HeldDrawing& d = drawings_[i];
         Box box;
-        if (d.mode == SDL_BLENDMODE_NONE && uprightBox(d, box)) covers.push_back({i, box});
-        if (d.mode == SDL_BLENDMODE_BLEND && d.vertexCount == 4 && isBlack(d)) veils.push_back(i);
+        if (drawings_[i].mode == SDL_BLENDMODE_NONE && uprightBox(drawings_[i], box)) covers.push_back({i, box});
     }
-    if (veils.empty()) return;
     int keep = 255 * 256;  // what is left of the colours below, in 1/(255 * 256)
     for (std::size_t i = drawings_.size(); i-- > 0;) {
         HeldDrawing& d = drawings_[i];
         const SDL_Vertex* corners = vertices_.data() + d.firstVertex;
         const Uint8 alpha = corners[0].color.a;
         Box box;
-        if (std::find(veils.begin(), veils.end(), i) != veils.end() && uprightBox(d, box) &&
+        if (mayBeVeil(d) && uprightBox(d, box) &&
             std::all_of(corners, corners + 4, [alpha](const SDL_Vertex& v) { return v.color.a == alpha; }) &&
             veiledWhole(i, box, covers)) {
             d.hidden = true;

@@ -118,6 +118,17 @@ std::string header(const PixelRows& rows) {
     return ihdr;
 }
 
+// Why `rows` cannot be written, or "" when they can.
+std::string rowsProblem(const PixelRows& rows) {
+    if (!rows.pixels || rows.width <= 0 || rows.height <= 0 ||
+        (rows.bytesPerPixel != 3 && rows.bytesPerPixel != 4) || rows.pitch < rows.width * rows.bytesPerPixel) {
+        return "no pixels to write";
+    }
+    // One IDAT chunk and zlib's 32-bit counts hold the whole picture; a frame is far smaller.
+    if (std::size_t(rows.width) * std::size_t(rows.height) > kLargestPicture) return "picture too large to write";
+    return "";
+}
+
 // The file around a raw deflate stream of the filtered rows: the zlib wrapper (a header for the
 // fastest level, and the checksum of all the filtered bytes) in one IDAT chunk.
 std::string pngFile(const PixelRows& rows, const std::string& deflated, uLong adler) {
@@ -134,16 +145,8 @@ std::string pngFile(const PixelRows& rows, const std::string& deflated, uLong ad
 }  // namespace
 
 bool encodePng(const PixelRows& rows, std::string& out, std::string& why) {
-    if (!rows.pixels || rows.width <= 0 || rows.height <= 0 ||
-        (rows.bytesPerPixel != 3 && rows.bytesPerPixel != 4) || rows.pitch < rows.width * rows.bytesPerPixel) {
-        why = "no pixels to write";
-        return false;
-    }
-    // One IDAT chunk and zlib's 32-bit counts hold the whole picture; a frame is far smaller.
-    if (std::size_t(rows.width) * std::size_t(rows.height) > kLargestPicture) {
-        why = "picture too large to write";
-        return false;
-    }
+    why = rowsProblem(rows);
+    if (!why.empty()) return false;
     // Two pictures written at once (never in the game itself) simply do not share the buffers.
     std::unique_lock<std::mutex> keeping(keptStripsInUse, std::defer_lock);
     if (std::size_t(rows.width) * std::size_t(rows.height) <= kLargestKeptPicture) (void)keeping.try_lock();
@@ -187,12 +190,8 @@ struct PngInSteps::Stream {
 };
 
 PngInSteps::PngInSteps(const PixelRows& rows) : rows_(rows), stream_(new Stream) {
-    const bool usable = rows.pixels && rows.width > 0 && rows.height > 0 &&
-                        (rows.bytesPerPixel == 3 || rows.bytesPerPixel == 4) &&
-                        rows.pitch >= rows.width * rows.bytesPerPixel &&
-                        std::size_t(rows.width) * std::size_t(rows.height) <= kLargestPicture;
-    if (!usable) {
-        why_ = "no pixels to write";
+    why_ = rowsProblem(rows);
+    if (!why_.empty()) {
         finished_ = true;
         return;
     }
